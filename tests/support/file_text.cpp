@@ -1,0 +1,19 @@
+#include "tests/support/file_text.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+void write_file(const std::string& name, const std::string& bytes) {
+  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::string read_file(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool file_exists(const std::string& name) {
+  return std::filesystem::exists(name);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// Small file helpers for tests: whole files as bytes.
+
+// Writes `bytes` to the file `name` (replacing it).
+void write_file(const std::string& name, const std::string& bytes);
+
+// The whole content of `name`; an empty string when it does not exist.
+std::string read_file(const std::string& name);
+
+bool file_exists(const std::string& name);
+
+// A UTF-8 literal (u8"...") as plain bytes, for comparing with what the
+// system prints on the terminal. Plain literals are Shift-JIS.
+inline std::string utf8(const char8_t* text) {
+  return reinterpret_cast<const char*>(text);
+}
