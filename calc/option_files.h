@@ -1,0 +1,23 @@
+#pragma once
+
+// The optional one-line option files of the working directory, read once at
+// start-up. An absent file leaves its default.
+
+// "KESON": lever arm of the triangular parts of caissons and L-shaped blocks
+// (default 1).
+extern int g_option_keson;
+// "HENSHIN" and "WQ_TNRB": read and kept; no output depends on them
+// (default 0).
+extern int g_option_henshin;
+extern int g_option_wq_tnrb;
+// "PXEM" line 1: when not 0, every check point takes `g_option_pxem_width`
+// (line 2, m) as its base width (default 0, width 0.0).
+extern int g_option_pxem;
+extern double g_option_pxem_width;
+
+// Reads "KESON", "HENSHIN", "WQ_TNRB" and "PXEM" in this order. The value of
+// a file is the leading integer of its first line cut to 4 characters; the
+// PXEM width is the leading decimal number of its whole second line. A file
+// that is present but empty, or a PXEM file without a second line, counts
+// as absent for the value it lacks. Never shows a message. Returns 0.
+int read_option_files();
