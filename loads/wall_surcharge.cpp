@@ -1,0 +1,8 @@
+#include "loads/wall_surcharge.h"
+
+// Stand-in until this step is built: writes nothing and answers as when
+// there is nothing to do.
+
+int build_wall_surcharge_segments() { return 0; }
+
+int write_surcharge_report() { return -1; }
