@@ -1,4 +1,4 @@
-#include "loads/wall_surcharge.h"
+#include "loads/wall_surcharge_steps.h"
 
 // Stand-in until this step is built: writes nothing and answers as when
 // there is nothing to do.
