@@ -1,0 +1,20 @@
+#pragma once
+
+// Settings of a run that the calculation driver sets and the steps read.
+
+// Crest level used by the calculation (m): the given crest level of the
+// condition file, copied at start-up.
+extern double g_wall_crest_level;
+
+// 1 when a block of that kind stands on at least one check point in use.
+extern int g_l_block_used;
+extern int g_caisson_used;
+
+// Water level of the dynamic water pressure of the case, as an index of the
+// tide pair (`tide_level_of_pair`): 1 L.W.L. (L.W.L. cases and every
+// tide-sweep level), 0 H.W.L. (H.W.L. cases).
+extern int g_dynamic_water_level_index;
+
+// H.W.L. and L.W.L. as read, kept while the tide sweep moves L.W.L.
+extern double g_sweep_saved_hwl;
+extern double g_sweep_saved_lwl;
