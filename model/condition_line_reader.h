@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdio>
+
+#include "platform/line_reader.h"
+
+// Reads a condition file line by line for its reader: numeric lines by a
+// format (scan_line_values), text lines trimmed and cut in bytes, unused
+// lines skipped, counts checked against their tables.
+//
+// Lines are required (the fixed part of a file): a missing line ends the run
+// with an "error" box that names the file, so that no field is left without
+// its line. Once lines are no longer required (the optional sections), a
+// missing line leaves its fields as they are, and so does every later read:
+// no line is ever parsed twice.
+class ConditionLineReader {
+ public:
+  // Takes the open file (and closes it). `file_title` names the file in
+  // messages, e.g. "条件設定ファイル (GVRJKN.CAL)".
+  ConditionLineReader(std::FILE* file, const char* file_title);
+
+  void require_lines(bool required) { lines_required_ = required; }
+
+  // Reads the next line (piece of at most 255 bytes). False when the file
+  // holds no further line.
+  bool read_line();
+  // True once a read has met the end of the file: no further line, or a last
+  // line without its line end. A section is present only when its first
+  // line was read with its line end.
+  bool at_end() const { return lines_.at_end(); }
+  // Lines read so far (the number of the line last read).
+  int line_number() const { return line_number_; }
+  // The line last read, with its line end; empty after a missing line.
+  const char* line() const { return line_; }
+
+  // Reads the next line and converts its values; returns the number of
+  // values converted (0 for a missing line).
+  int read_values(const char* format, ...) __attribute__((format(scanf, 2, 3)));
+  // Converts the values of the line last read (nothing after a missing line).
+  int scan_values(const char* format, ...) __attribute__((format(scanf, 2, 3)));
+  // Reads the next line as a text: the line end removed (cut_line_end), then
+  // copied into `field` (of `field_size` bytes) and cut after `max_bytes`
+  // bytes, even inside a double-byte character. A missing line leaves the
+  // field as it is.
+  void read_text(char* field, int field_size, int max_bytes);
+  // Reads and ignores `count` lines.
+  void skip_lines(int count);
+
+  // Refuses the file when a count read from it lies outside
+  // minimum..maximum: an "error" box naming the file, the item and the
+  // value, then status -1. Nothing may read or write past a table.
+  void check_count(int count, int minimum, int maximum, const char* item) const;
+  // The same for a count that may not exceed `maximum`.
+  void check_count_limit(int count, int maximum, const char* item) const;
+
+ private:
+  LineReader lines_;
+  const char* file_title_;
+  bool lines_required_ = true;
+  bool has_line_ = false;
+  int line_number_ = 0;
+  char line_[LINE_BUFFER_SIZE] = {};
+};

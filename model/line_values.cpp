@@ -1,0 +1,145 @@
+#include "model/line_values.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool is_blank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+const char* skip_blanks(const char* text) {
+  while (is_blank(*text)) ++text;
+  return text;
+}
+
+const char* skip_digits(const char* text) {
+  while (is_digit(*text)) ++text;
+  return text;
+}
+
+// An integer: optional sign and at least one digit. Advances `text` past it.
+bool convert_int(const char*& text, int* target) {
+  const char* p = text;
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = (*p++ == '-');
+  if (!is_digit(*p)) return false;
+  std::uint32_t magnitude = 0;
+  for (; is_digit(*p); ++p) magnitude = magnitude * 10u + static_cast<std::uint32_t>(*p - '0');
+  *target = static_cast<int>(negative ? 0u - magnitude : magnitude);
+  text = p;
+  return true;
+}
+
+// The extent of a real: optional sign, digits with an optional point (at
+// least one digit), then an optional exponent with at least one digit.
+// Returns the end of the real, or null when none begins at `text`.
+const char* find_real_end(const char* text) {
+  const char* p = text;
+  if (*p == '+' || *p == '-') ++p;
+  const char* digits = p;
+  p = skip_digits(p);
+  bool has_digits = p != digits;
+  if (*p == '.') {
+    const char* fraction = ++p;
+    p = skip_digits(p);
+    has_digits = has_digits || p != fraction;
+  }
+  if (!has_digits) return nullptr;
+  if (*p == 'e' || *p == 'E') {
+    const char* exponent = p + 1;
+    if (*exponent == '+' || *exponent == '-') ++exponent;
+    if (is_digit(*exponent)) p = skip_digits(exponent);
+  }
+  return p;
+}
+
+// Copies the real at `text` into `digits` (the line is at most one buffer
+// long, so the copy always fits) and advances `text` past it.
+bool take_real(const char*& text, char (&digits)[256]) {
+  const char* end = find_real_end(text);
+  if (end == nullptr || end - text >= static_cast<long>(sizeof digits)) return false;
+  std::memcpy(digits, text, end - text);
+  digits[end - text] = '\0';
+  text = end;
+  return true;
+}
+
+bool convert_double(const char*& text, double* target) {
+  const char* p = text;
+  char digits[256];
+  if (!take_real(p, digits)) return false;
+  double value = std::strtod(digits, nullptr);
+  if (!std::isfinite(value)) return false;
+  *target = value;
+  text = p;
+  return true;
+}
+
+bool convert_float(const char*& text, float* target) {
+  const char* p = text;
+  char digits[256];
+  if (!take_real(p, digits)) return false;
+  float value = std::strtof(digits, nullptr);
+  if (!std::isfinite(value)) return false;
+  *target = value;
+  text = p;
+  return true;
+}
+
+// Converts one value by the conversion at `format` (just after its '%') and
+// advances both; false when the value does not convert.
+bool convert_value(const char*& text, const char*& format, std::va_list& targets) {
+  text = skip_blanks(text);
+  if (format[0] == 'd') {
+    ++format;
+    return convert_int(text, va_arg(targets, int*));
+  }
+  if (format[0] == 'f') {
+    ++format;
+    return convert_float(text, va_arg(targets, float*));
+  }
+  if (format[0] == 'l' && format[1] == 'f') {
+    format += 2;
+    return convert_double(text, va_arg(targets, double*));
+  }
+  return false;  // not a conversion of the data files
+}
+
+}  // namespace
+
+int scan_line_values_v(const char* line, const char* format, std::va_list targets) {
+  std::va_list remaining;
+  va_copy(remaining, targets);
+  const char* text = line;
+  int converted = 0;
+  while (*format != '\0') {
+    if (*format == '%') {
+      ++format;
+      if (!convert_value(text, format, remaining)) break;
+      ++converted;
+    } else if (is_blank(*format)) {
+      text = skip_blanks(text);
+      ++format;
+    } else {
+      if (*text != *format) break;
+      ++text;
+      ++format;
+    }
+  }
+  va_end(remaining);
+  return converted;
+}
+
+int scan_line_values(const char* line, const char* format, ...) {
+  std::va_list targets;
+  va_start(targets, format);
+  int converted = scan_line_values_v(line, format, targets);
+  va_end(targets);
+  return converted;
+}

@@ -1,0 +1,69 @@
+#include "model/condition_line_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/data_files.h"
+#include "platform/process_exit.h"
+#include "tests/support/file_text.h"
+#include "tests/support/scratch_directory.h"
+
+namespace {
+
+class ConditionLineReaderTest : public ScratchDirectoryTest {};
+
+constexpr const char* TITLE = "テストファイル (TEST.CAL)";
+
+TEST_F(ConditionLineReaderTest, TextIsTrimmedAndCutInBytes) {
+  write_file("test.cal", "ABCDEFGHIJ\r\n漢字漢字\nshort\n");
+  ConditionLineReader in(open_input_file("test.cal"), TITLE);
+  char field[8];
+  in.read_text(field, sizeof field, 5);
+  EXPECT_EQ(std::string(field), "ABCDE");
+  // "漢字" is four Shift-JIS bytes; a cut at 5 bytes splits the third kanji.
+  in.read_text(field, sizeof field, 5);
+  EXPECT_EQ(std::string(field), std::string("漢字漢字").substr(0, 5));
+  in.read_text(field, sizeof field, 5);
+  EXPECT_EQ(std::string(field), "short");
+  EXPECT_EQ(in.line_number(), 3);
+}
+
+TEST_F(ConditionLineReaderTest, MissingRequiredLineIsRefused) {
+  write_file("test.cal", "1\n2\n");
+  write_file("mode.flg", "0\n");
+  testing::internal::CaptureStderr();
+  int exit_code = 0;
+  try {
+    ConditionLineReader in(open_input_file("test.cal"), TITLE);
+    in.skip_lines(3);
+  } catch (const ProcessExit& end) {
+    exit_code = end.exit_code;
+  }
+  std::string shown = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(exit_code, 1);
+  EXPECT_EQ(read_file("mode.flg"), "-1\n");
+  EXPECT_NE(shown.find(utf8(u8"[error] テストファイル (TEST.CAL) が途中で終わっています。\n"
+                            u8"3 行目がありません。")),
+            std::string::npos)
+      << shown;
+}
+
+TEST_F(ConditionLineReaderTest, MissingOptionalLineLeavesTargetsAndNeverRereads) {
+  write_file("test.cal", "5,6");
+  ConditionLineReader in(open_input_file("test.cal"), TITLE);
+  in.require_lines(false);
+  int a = 0, b = 0;
+  EXPECT_EQ(in.read_values("%d,%d", &a, &b), 2);
+  EXPECT_TRUE(in.at_end());
+  a = b = 0;
+  EXPECT_EQ(in.read_values("%d,%d", &a, &b), 0);
+  EXPECT_EQ(in.scan_values("%d,%d", &a, &b), 0);
+  EXPECT_EQ(a, 0);
+  EXPECT_EQ(b, 0);
+  char field[4] = "xy";
+  in.read_text(field, sizeof field, 3);
+  EXPECT_EQ(std::string(field), "xy");
+}
+
+}  // namespace
