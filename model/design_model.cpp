@@ -141,4 +141,12 @@ void reset_design_model() {
   clear_condition_settings();
   clear_condition_records();
   clear_switches();
+  // The block file "gvrblk.cal", the check-point file "gvrknt.cal" and the
+  // given earth pressures "GVRDAP.CAL".
+  clear_table(g_blocks);
+  clear_table(g_block_report_order);
+  clear_table(g_catalogue_shapes);
+  g_catalogue_shape_count = 0;
+  clear_table(g_check_points);
+  clear_table(g_dap_store);
 }

@@ -6,15 +6,18 @@
 // saves, overrides and restores a few of them per case).
 
 #include "model/backfill_soil.h"
+#include "model/check_points.h"
 #include "model/clear_table.h"
 #include "model/dimension_points.h"
 #include "model/embankment.h"
+#include "model/given_earth_pressures.h"
 #include "model/ground_sections.h"
 #include "model/model_limits.h"
 #include "model/other_forces.h"
 #include "model/recession_conditions.h"
 #include "model/safety_factors.h"
 #include "model/surcharge_zones.h"
+#include "model/wall_blocks.h"
 
 inline constexpr int DATA_NAME_SIZE = 256;
 inline constexpr int PROJECT_NAME_SIZE = 64;

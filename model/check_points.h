@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/backfill_soil.h"
+#include "model/model_limits.h"
+#include "model/wall_blocks.h"
+
+// The check points 検討点 of the wall, as the check-point file "gvrknt.cal"
+// describes them: levels at which all forces are summed and the stability
+// of the wall is computed. The file always holds 15 records; the condition
+// file says how many are in use.
+
+inline constexpr int MAX_PRESSURE_POINTS = 16;
+
+struct CheckPoint {
+  double x;         // reference of the moment arms (m)
+  double level;     // level of the check point (m)
+  double friction;  // friction coefficient μ of its base
+  int row_count;    // table rows of its weight and inertia pages
+  // Per block slot: 1 = the block stands on this check point.
+  int related_blocks[MAX_BLOCKS];
+  // Earth-pressure points 土圧作用点 behind the wall, from the top down;
+  // soil layer j lies between points j and j + 1.
+  int pressure_point_count;
+  double pressure_point_x[MAX_PRESSURE_POINTS];
+  double pressure_point_level[MAX_PRESSURE_POINTS];
+  BackfillSoil soil;  // used when the backfill has several layers
+};
+
+extern CheckPoint g_check_points[MAX_CHECK_POINTS];
+
+// A block stands on (is summed at) a check point only when its flag is
+// exactly 1.
+inline bool block_stands_on(const CheckPoint& point, int slot) {
+  return point.related_blocks[slot] == 1;
+}
