@@ -1,0 +1,23 @@
+#pragma once
+
+#include "model/condition_line_reader.h"
+
+// Lists of values that the data files lay out a fixed number to a line,
+// separated by commas ("%lf,%lf,..."): `count` values, `per_line` a line
+// (the last line holds the rest), at most MAX_VALUES_PER_LINE a line. Each
+// line converts like any data line: conversion stops at the first value that
+// does not convert, and that value and the later ones of the line keep their
+// contents.
+
+inline constexpr int MAX_VALUES_PER_LINE = 20;
+
+void read_value_list(ConditionLineReader& in, double* values, int count, int per_line);
+// Single precision: each value is converted as a float ("%f").
+void read_value_list(ConditionLineReader& in, float* values, int count, int per_line);
+void read_value_list(ConditionLineReader& in, int* values, int count, int per_line);
+
+// One line of `count` values.
+template <typename Value>
+void read_value_row(ConditionLineReader& in, Value* values, int count) {
+  read_value_list(in, values, count, count);
+}
