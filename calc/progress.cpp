@@ -54,7 +54,7 @@ int show_progress(int step) {
     draw_line(FIRST_STEP_Y, "検討潮位 [%+8.3fm]", g_sweep_level);
   } else if (step == PROGRESS_CASE_START) {
     draw_data_and_project_names();
-    draw_line(100, "%s", g_case_titles[case_number()]);
+    draw_line(100, "%s", case_title());
     for (int k = 1; k <= 8; ++k) draw_line(FIRST_STEP_Y + LINE_SPACING * k, "%25s", "");
   } else if (step >= 1 && step <= 8) {
     draw_line(FIRST_STEP_Y + LINE_SPACING * step, "%s", STEP_CAPTIONS[step - 1]);

@@ -1,0 +1,3 @@
+#include "calc/record_allocation.h"
+
+AllocationRefusal g_allocation_refusal = nullptr;

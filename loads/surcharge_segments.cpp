@@ -1,0 +1,3 @@
+#include "loads/surcharge_segments.h"
+
+SurchargeSegments g_surcharge_segments;
