@@ -1,0 +1,364 @@
+#include "model/condition_file.h"
+
+#include <cstring>
+#include <initializer_list>
+
+#include "model/condition_line_reader.h"
+#include "model/design_model.h"
+#include "model/status_word.h"
+#include "platform/data_files.h"
+
+namespace {
+
+constexpr const char* FILE_TITLE = "条件設定ファイル (GVRJKN.CAL)";
+constexpr const char* MISSING_FILE_MESSAGE =
+    "条件設定ファイル (GVRJKN.CAL) が見つかりません。\n"
+    "インストールが正常に行われていない可能性があります。";
+
+constexpr const char* EIGHT_REALS = "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf";
+constexpr const char* TEN_REALS = "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf";
+
+// Names of the counted items in the messages of a refused file.
+constexpr const char* OTHER_FORCE_COUNT_ITEMS[OTHER_FORCE_SLOTS] = {
+    "その他の外力数 (常時 L.W.L.)", "その他の外力数 (地震時 L.W.L.)",
+    "その他の外力数 (引き波時)", "その他の外力数 (常時 H.W.L.)",
+    "その他の外力数 (地震時 H.W.L.)"};
+constexpr const char* DIMENSION_COUNT_ITEMS[DIMENSION_POINT_GROUPS] = {
+    "寸法線用構成点数 (上部用)", "寸法線用構成点数 (下部用)",
+    "寸法線用構成点数 (右側用(内側))", "寸法線用構成点数 (右側用(外側))",
+    "寸法線用構成点数 (標高用)"};
+
+// ---- Lines of many reals --------------------------------------------------
+
+// One line of eight reals into element(first) .. element(first + 7).
+template <typename Element>
+void read_eight_reals(ConditionLineReader& in, int first, Element element) {
+  in.read_values(EIGHT_REALS, &element(first), &element(first + 1), &element(first + 2),
+                 &element(first + 3), &element(first + 4), &element(first + 5),
+                 &element(first + 6), &element(first + 7));
+}
+
+// Sixteen reals, eight a line.
+template <typename Element>
+void read_sixteen_reals(ConditionLineReader& in, Element element) {
+  read_eight_reals(in, 0, element);
+  read_eight_reals(in, 8, element);
+}
+
+// Fifty reals, ten a line.
+void read_fifty_reals(ConditionLineReader& in, double (&values)[MAX_DIMENSION_POINTS]) {
+  for (int first = 0; first < MAX_DIMENSION_POINTS; first += 10) {
+    double* v = values + first;
+    in.read_values(TEN_REALS, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7],
+                   &v[8], &v[9]);
+  }
+}
+
+void read_other_force(ConditionLineReader& in, OtherForceItem& force) {
+  in.read_text(force.name, OTHER_FORCE_NAME_SIZE, OTHER_FORCE_NAME_LENGTH);
+  in.read_values("%lf,%lf,%lf,%lf", &force.vertical, &force.horizontal, &force.x, &force.y);
+}
+
+// ---- Fixed part, lines 1 to 123 -----------------------------------------
+
+void read_names_and_date(ConditionLineReader& in) {
+  in.skip_lines(1);  // a number nothing uses
+  in.read_text(g_data_name, DATA_NAME_SIZE, DATA_NAME_SIZE - 1);
+  in.read_values("%d,%d,%d", &g_run_date_time[0], &g_run_date_time[1], &g_run_date_time[2]);
+  in.read_values("%d,%d,%d", &g_run_date_time[3], &g_run_date_time[4], &g_run_date_time[5]);
+  in.read_text(g_project_name, PROJECT_NAME_SIZE, PROJECT_NAME_LENGTH);
+}
+
+void read_design_conditions(ConditionLineReader& in) {
+  in.read_values("%d", &g_design_standard);
+  in.read_values("%d", &g_seismic_enabled);
+  // Five further levels follow the three that are used.
+  in.read_values("%lf,%lf,%lf", &g_hwl, &g_lwl, &g_rwl);
+  in.read_values("%d", &g_sweep_rwl_rule);
+  in.read_values("%d", &g_kh_method);
+  // Five further coefficients follow the three that are used.
+  in.read_values("%lf,%lf,%lf", &g_kh_earth_pressure, &g_apparent_kh_input, &g_kh_inertia);
+  in.read_values("%d", &g_backfill_type);
+  in.skip_lines(1);
+  in.read_values("%d", &g_l_block_file_surcharge);
+  in.read_values("%lf", &g_water_unit_weight);
+  in.skip_lines(2);
+  in.read_values("%d", &g_ground_section_count);
+  in.check_count(g_ground_section_count, 0, MAX_GROUND_SECTIONS, "検討断面数");
+  in.skip_lines(1);
+  in.read_values("%d", &g_check_point_count);
+  in.check_count(g_check_point_count, 0, MAX_CHECK_POINTS, "検討点数");
+  in.read_values("%d,%d", &g_other_force_counts[OTHER_FORCE_LWL_ORDINARY],
+                 &g_other_force_counts[OTHER_FORCE_LWL_SEISMIC]);
+  for (int slot : {OTHER_FORCE_LWL_ORDINARY, OTHER_FORCE_LWL_SEISMIC})
+    in.check_count_limit(g_other_force_counts[slot], MAX_OTHER_FORCES,
+                         OTHER_FORCE_COUNT_ITEMS[slot]);
+}
+
+void read_safety_factor(ConditionLineReader& in, double (&pair)[2]) {
+  in.read_values("%lf,%lf", &pair[0], &pair[1]);
+}
+
+void read_fixed_safety_factors(ConditionLineReader& in) {
+  read_safety_factor(in, g_safety_factors.sliding);
+  read_safety_factor(in, g_safety_factors.overturning);
+  read_safety_factor(in, g_safety_factors.bearing_sand);
+  read_safety_factor(in, g_safety_factors.allowable_toe_pressure);
+  read_safety_factor(in, g_safety_factors.eccentric_inclined_load);
+}
+
+void read_fixed_surcharge_zones(ConditionLineReader& in) {
+  SurchargeZones& z = g_surcharge_zones;
+  in.read_values("%lf,%lf,%lf,%lf", &z.start_x[0], &z.start_x[1], &z.start_x[2], &z.start_x[3]);
+  in.read_values("%lf,%lf,%lf,%lf", &z.end_x[0], &z.end_x[1], &z.end_x[2], &z.end_x[3]);
+  for (int column : {SURCHARGE_LWL_ORDINARY, SURCHARGE_LWL_SEISMIC})
+    in.read_values("%lf,%lf,%lf,%lf", &z.intensity[0][column], &z.intensity[1][column],
+                   &z.intensity[2][column], &z.intensity[3][column]);
+}
+
+void read_backfill_soil(ConditionLineReader& in) {
+  BackfillSoil& s = g_backfill_soil;
+  in.read_values("%lf", &s.beta);
+  read_sixteen_reals(in, [&](int i) -> double& { return s.phi[i]; });
+  read_sixteen_reals(in, [&](int i) -> double& { return s.delta[i][0]; });
+  read_sixteen_reals(in, [&](int i) -> double& { return s.delta[i][1]; });
+  read_sixteen_reals(in, [&](int i) -> double& { return s.unit_weight[i][0]; });
+  read_sixteen_reals(in, [&](int i) -> double& { return s.unit_weight[i][1]; });
+}
+
+void read_ground_section(ConditionLineReader& in, GroundSection& s) {
+  in.read_values("%d", &s.ground_type);
+  in.read_values("%lf,%lf", &s.gamma_a[0], &s.gamma_a[1]);
+  in.read_values("%lf,%lf", &s.gamma_b[0], &s.gamma_b[1]);
+  in.read_values("%lf,%lf", &s.ds[0], &s.ds[1]);
+  in.read_values("%lf,%lf", &s.dn[0], &s.dn[1]);
+  in.read_values("%lf,%lf,%lf,%lf,%lf,%d", &s.beta, &s.nr, &s.nq, &s.phi, &s.n_value,
+                 &s.phi_formula);
+  in.read_values("%lf,%lf", &s.k, &s.c);
+  in.read_values("%lf,%lf,%lf,%lf,%lf,%lf,%lf", &s.replacement_ratio, &s.pile_phi,
+                 &s.pile_gamma, &s.pile_nr, &s.pile_nq, &s.pile_clay_k, &s.pile_clay_c);
+}
+
+void read_fixed_other_forces(ConditionLineReader& in) {
+  for (int slot : {OTHER_FORCE_LWL_ORDINARY, OTHER_FORCE_LWL_SEISMIC})
+    for (int force = 0; force < 3; ++force)
+      read_other_force(in, g_other_force_items[force][slot]);
+}
+
+void read_embankment_shape(ConditionLineReader& in) {
+  EmbankmentShape& e = g_embankment_shape;
+  in.read_values("%d", &e.count);
+  in.check_count_limit(e.count, MAX_EMBANKMENT_POINTS, "盛土形状の点数");
+  read_sixteen_reals(in, [&](int i) -> double& { return e.x[i]; });
+  read_sixteen_reals(in, [&](int i) -> double& { return e.y[i]; });
+  in.skip_lines(4);  // 32 further values nothing uses
+}
+
+void read_dimension_points(ConditionLineReader& in, std::initializer_list<int> groups) {
+  DimensionPoints& d = g_dimension_points;
+  for (int group : groups)
+    in.check_count_limit(d.count[group], MAX_DIMENSION_POINTS, DIMENSION_COUNT_ITEMS[group]);
+  for (int group : groups) read_fifty_reals(in, d.x[group]);
+  for (int group : groups) read_fifty_reals(in, d.y[group]);
+}
+
+void read_fixed_part(ConditionLineReader& in) {
+  read_names_and_date(in);
+  read_design_conditions(in);
+  read_fixed_safety_factors(in);
+  read_fixed_surcharge_zones(in);
+  read_backfill_soil(in);
+  for (GroundSection& section : g_ground_sections) read_ground_section(in, section);
+  read_fixed_other_forces(in);
+  read_embankment_shape(in);
+  in.read_values("%d,%d", &g_dimension_points.count[DIMENSION_UPPER],
+                 &g_dimension_points.count[DIMENSION_LOWER]);
+  read_dimension_points(in, {DIMENSION_UPPER, DIMENSION_LOWER});
+}
+
+// ---- Optional sections ----------------------------------------------------
+
+// Reads the first line of an optional section. The section is present only
+// when that line was read with its line end; otherwise it is absent, and so
+// is every later section (the end of the file stays reached).
+bool begin_section(ConditionLineReader& in) {
+  in.read_line();
+  return !in.at_end();
+}
+
+void read_four_ints(ConditionLineReader& in, int (&values)[RECESSION_TIDE_SLOTS]) {
+  in.read_values("%d,%d,%d,%d", &values[0], &values[1], &values[2], &values[3]);
+}
+
+void read_four_reals(ConditionLineReader& in, double (&values)[RECESSION_TIDE_SLOTS]) {
+  in.read_values("%lf,%lf,%lf,%lf", &values[0], &values[1], &values[2], &values[3]);
+}
+
+// Section 1: the wave-recession conditions and the negative-uplift toe points.
+bool read_recession_section(ConditionLineReader& in) {
+  if (!begin_section(in)) return false;
+  RecessionConditions& r = g_recession_conditions;
+  in.scan_values("%d", &r.enabled);
+  in.read_values("%d", &r.wave_formula);
+  read_four_ints(in, r.tide_enabled);
+  read_four_reals(in, r.tide_level);
+  for (char* name : r.tide_name) in.read_text(name, TIDE_NAME_SIZE, TIDE_NAME_LENGTH);
+  in.skip_lines(7);  // four values, a real, an integer and four texts nothing uses
+  read_four_ints(in, r.wavelength_mode);
+  read_four_ints(in, r.uplift_off);
+  read_four_ints(in, r.residual_water_off);
+  read_four_reals(in, r.wave_height);
+  read_four_reals(in, r.wave_period);
+  read_four_reals(in, r.wavelength);
+  read_four_reals(in, r.seabed_level_h);
+  read_four_reals(in, r.seabed_level_d);
+  for (UpliftToePoints& toe : g_uplift_toe_points)
+    in.read_values("%lf,%lf,%lf,%lf", &toe.x[0], &toe.y[0], &toe.x[1], &toe.y[1]);
+  return true;
+}
+
+void set_recession_defaults() {
+  RecessionConditions& r = g_recession_conditions;
+  r.enabled = 2;
+  r.wave_formula = 0;
+  for (int& enabled : r.tide_enabled) enabled = 2;
+  std::strcpy(r.tide_name[0], "H.W.L");
+  std::strcpy(r.tide_name[1], "L.W.L");
+  std::strcpy(r.tide_name[2], "任意潮位");
+  r.tide_name[3][0] = '\0';
+}
+
+// Section 2: overburden unit weights, dynamic water, the clay and SCP
+// safety factors, γsat of the backfill and the wave-recession forces.
+bool read_ground_and_water_section(ConditionLineReader& in) {
+  if (!begin_section(in)) return false;
+  GroundSection* s = g_ground_sections;
+  in.scan_values("%lf,%lf", &s[0].gamma_c[0], &s[0].gamma_c[1]);
+  for (int i = 1; i < MAX_GROUND_SECTIONS; ++i)
+    in.read_values("%lf,%lf", &s[i].gamma_c[0], &s[i].gamma_c[1]);
+  in.read_values("%d", &g_dynamic_water_enabled);
+  read_safety_factor(in, g_safety_factors.bearing_clay);
+  read_safety_factor(in, g_safety_factors.bearing_scp);
+  read_sixteen_reals(in, [](int i) -> double& { return g_backfill_soil.unit_weight[i][2]; });
+  int& recession_count = g_other_force_counts[OTHER_FORCE_RECESSION];
+  in.read_values("%d", &recession_count);
+  in.check_count_limit(recession_count, MAX_OTHER_FORCES,
+                       OTHER_FORCE_COUNT_ITEMS[OTHER_FORCE_RECESSION]);
+  for (int force = 0; force < 3; ++force)
+    read_other_force(in, g_other_force_items[force][OTHER_FORCE_RECESSION]);
+  in.read_values("%d,%lf", &g_dynamic_water_ground_mode, &g_dynamic_water_ground_level);
+  return true;
+}
+
+void set_ground_and_water_defaults() {
+  for (GroundSection& section : g_ground_sections) {
+    section.gamma_c[0] = section.gamma_b[0];
+    section.gamma_c[1] = section.gamma_b[1];
+  }
+}
+
+void read_section_surcharges(ConditionLineReader& in) {
+  SurchargeZones& z = g_surcharge_zones;
+  const int column = SURCHARGE_HWL_ORDINARY;
+  in.scan_values("%lf,%lf,%lf", &z.intensity[0][column], &z.intensity[1][column],
+                 &z.intensity[2][column]);
+  for (int c : {SURCHARGE_HWL_SEISMIC, SURCHARGE_RECESSION})
+    in.read_values("%lf,%lf,%lf", &z.intensity[0][c], &z.intensity[1][c], &z.intensity[2][c]);
+}
+
+void read_crest_and_cohesion_levels(ConditionLineReader& in) {
+  GroundSection* s = g_ground_sections;
+  in.skip_lines(1);
+  in.read_values("%lf", &g_crest_level_input);
+  in.read_values("%lf,%lf,%lf,%lf,%lf", &s[0].c_ref, &s[1].c_ref, &s[2].c_ref, &s[3].c_ref,
+                 &s[4].c_ref);
+  in.read_values("%lf,%lf,%lf,%lf,%lf", &s[0].pile_clay_c_ref, &s[1].pile_clay_c_ref,
+                 &s[2].pile_clay_c_ref, &s[3].pile_clay_c_ref, &s[4].pile_clay_c_ref);
+}
+
+void read_embankment_layers(ConditionLineReader& in) {
+  in.read_values("%d", &g_embankment_shape_mode);
+  in.read_values("%d", &g_embankment_layer_count);
+  in.check_count_limit(g_embankment_layer_count, MAX_EMBANKMENT_LAYERS, "盛土土層数");
+  for (int i = 0; i < g_embankment_layer_count; ++i) {
+    EmbankmentLayer& layer = g_embankment_layers[i];
+    in.read_values("%lf,%lf,%lf", &layer.top_level, &layer.gamma, &layer.gamma_sub);
+  }
+}
+
+void read_calculation_switches(ConditionLineReader& in) {
+  in.read_values("%d,%d,%d,%d,%d", &g_earth_pressure_component_mode,
+                 &g_seismic_rwl_intensity_mode, &g_negative_vertical_pressure_mode,
+                 &g_multi_surcharge_weight_mode, &g_residual_water_bottom_mode);
+  in.read_values("%d,%d,%d,%d,%d,%d,%d", &g_negative_eccentricity_reaction_mode,
+                 &g_negative_eccentricity_spread_mode, &g_back_spread_angle_mode,
+                 &g_second_layer_reaction_mode, &g_recession_rwl_rule, &g_decimal_places,
+                 &g_recession_uplift_mode);
+  in.read_values("%d,%d,%d,%d", &g_case_flags[0][0], &g_case_flags[0][1], &g_case_flags[1][0],
+                 &g_case_flags[1][1]);
+  in.read_values("%d,%d", &g_wall_surcharge_flags[0], &g_wall_surcharge_flags[1]);
+  in.read_values("%d", &g_earth_pressure_source);
+  in.read_values("%d", &g_crest_mode);
+  in.read_values("%d,%lf", &g_sweep_enabled, &g_sweep_step);
+  in.read_values("%d", &g_check_point_naming);
+}
+
+// The complete table of other forces: the counts of all five slots, then
+// ten forces a slot, whatever the counts say.
+void read_all_other_forces(ConditionLineReader& in) {
+  int* counts = g_other_force_counts;
+  in.read_values("%d,%d,%d,%d,%d", &counts[0], &counts[1], &counts[2], &counts[3], &counts[4]);
+  for (int slot = 0; slot < OTHER_FORCE_SLOTS; ++slot)
+    in.check_count_limit(counts[slot], MAX_OTHER_FORCES, OTHER_FORCE_COUNT_ITEMS[slot]);
+  for (int slot = 0; slot < OTHER_FORCE_SLOTS; ++slot)
+    for (int force = 0; force < MAX_OTHER_FORCES; ++force)
+      read_other_force(in, g_other_force_items[force][slot]);
+}
+
+void clear_bearing_work_values() {
+  for (GroundSection& s : g_ground_sections) {
+    s.front_berm_width = 0.0;
+    s.front_slope_width = 0.0;
+    s.back_berm_width = 0.0;
+    s.back_slope_width = 0.0;
+    s.work_flag = 0;
+  }
+}
+
+// Section 3: the H.W.L. and recession surcharges, crest level, cohesion
+// reference levels, the other dimension-line groups, the embankment layers,
+// the calculation switches, the load cases, the tide sweep and the complete
+// table of other forces.
+void read_case_and_force_section(ConditionLineReader& in) {
+  if (!begin_section(in)) return;
+  read_section_surcharges(in);
+  read_crest_and_cohesion_levels(in);
+  DimensionPoints& d = g_dimension_points;
+  in.read_values("%d,%d,%d", &d.count[DIMENSION_RIGHT_INNER], &d.count[DIMENSION_RIGHT_OUTER],
+                 &d.count[DIMENSION_ELEVATION]);
+  read_dimension_points(in, {DIMENSION_RIGHT_INNER, DIMENSION_RIGHT_OUTER, DIMENSION_ELEVATION});
+  read_embankment_layers(in);
+  read_calculation_switches(in);
+  read_all_other_forces(in);
+  in.read_values("%d", &g_embankment_failure_angle_mode);
+  clear_bearing_work_values();
+}
+
+void read_optional_sections(ConditionLineReader& in) {
+  // A section that ends early leaves its remaining fields as they are.
+  in.require_lines(false);
+  if (!read_recession_section(in)) set_recession_defaults();
+  if (!read_ground_and_water_section(in)) set_ground_and_water_defaults();
+  read_case_and_force_section(in);
+}
+
+}  // namespace
+
+int read_condition_file() {
+  std::FILE* file = open_input_file(CONDITION_FILE);
+  if (file == nullptr) fail_with_error_box(MISSING_FILE_MESSAGE);
+  ConditionLineReader in(file, FILE_TITLE);
+  read_fixed_part(in);
+  read_optional_sections(in);
+  return 0;
+}
