@@ -1,0 +1,158 @@
+#include "model/plane_geometry.h"
+
+#include <cmath>
+
+namespace {
+
+double segment_length(double x1, double y1, double x2, double y2) {
+  double dx = x2 - x1;
+  double dy = y2 - y1;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+bool lies_outside_unit_interval(double parameter) {
+  return parameter < 0.0 || parameter > 1.0;
+}
+
+}  // namespace
+
+double compute_cross_product(double x1, double y1, double x2, double y2,
+                             double x3, double y3, double x4, double y4) {
+  return (x2 - x1) * (y4 - y3) - (y2 - y1) * (x4 - x3);
+}
+
+double compute_dot_product(double x1, double y1, double x2, double y2,
+                           double x3, double y3, double x4, double y4) {
+  return (x2 - x1) * (x4 - x3) + (y2 - y1) * (y4 - y3);
+}
+
+int intersect_segments(double x1, double y1, double x2, double y2,
+                       double x3, double y3, double x4, double y4,
+                       double* x, double* y) {
+  double d = compute_cross_product(x1, y1, x2, y2, x3, y3, x4, y4);
+  if (std::fabs(d) < GEOMETRY_EPSILON) return -1;
+
+  // t runs along P1->P2, u along P3->P4 (0 at the first end, 1 at the second).
+  double t = compute_cross_product(x1, y1, x3, y3, x3, y3, x4, y4) / d;
+  double u = compute_cross_product(x3, y3, x1, y1, x1, y1, x2, y2) /
+             compute_cross_product(x3, y3, x4, y4, x1, y1, x2, y2);
+
+  // The parameter nearer to zero loses the least to rounding.
+  if (std::fabs(u) >= std::fabs(t)) {
+    *x = (1.0 - t) * x1 + t * x2;
+    *y = (1.0 - t) * y1 + t * y2;
+  } else {
+    *x = (1.0 - u) * x3 + u * x4;
+    *y = (1.0 - u) * y3 + u * y4;
+  }
+
+  int status = 0;
+  if (lies_outside_unit_interval(t)) status += 1;
+  if (lies_outside_unit_interval(u)) status += 2;
+  return status;
+}
+
+double compute_polygon_area_centroid(const double x[], const double y[], int n,
+                                     double* centre_x, double* centre_y,
+                                     double terms[], double* absolute_sum) {
+  *centre_x = 0.0;
+  *centre_y = 0.0;
+  if (n < 3) return 0.0;
+
+  double sum = 0.0;
+  for (int i = 0; i < n; ++i) {
+    int previous = (i == 0) ? n - 1 : i - 1;
+    int next = (i == n - 1) ? 0 : i + 1;
+    terms[i] = (x[previous] - x[next]) * y[i];
+    sum += terms[i];
+  }
+  *absolute_sum = std::fabs(sum);
+  double area = std::fabs(sum) / 2.0;
+
+  if (area > 0.0) {
+    double sum_x = 0.0;
+    double sum_y = 0.0;
+    for (int i = 0; i < n; ++i) {
+      sum_x += x[i];
+      sum_y += y[i];
+    }
+    *centre_x = sum_x / n;
+    *centre_y = sum_y / n;
+  }
+  return area;
+}
+
+int average_distinct_points(const double x[], const double y[], int n,
+                            double* mean_x, double* mean_y) {
+  double sum_x = 0.0;
+  double sum_y = 0.0;
+  int kept = 0;
+  for (int i = 0; i < n; ++i) {
+    int previous = (i == 0) ? n - 1 : i - 1;
+    int next = (i == n - 1) ? 0 : i + 1;
+    bool inside_horizontal_run =
+        std::fabs(y[i] - y[previous]) < EQUALITY_TOLERANCE &&
+        std::fabs(y[i] - y[next]) < EQUALITY_TOLERANCE;
+    if (inside_horizontal_run) continue;
+    sum_x += x[i];
+    sum_y += y[i];
+    ++kept;
+  }
+
+  if (kept == 0) {
+    // Every vertex lies at one level: the plain mean of all of them.
+    for (int i = 0; i < n; ++i) {
+      sum_x += x[i];
+      sum_y += y[i];
+    }
+    kept = n;
+  }
+
+  if (kept == 0) {
+    *mean_x = 0.0;
+    *mean_y = 0.0;
+  } else {
+    *mean_x = sum_x / kept;
+    *mean_y = sum_y / kept;
+  }
+  return 0;
+}
+
+int project_point_on_line(double x1, double y1, double x2, double y2,
+                          double px, double py, double* x, double* y) {
+  double squared_length = (x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2);
+  if (squared_length < GEOMETRY_EPSILON) return -1;
+
+  double g = compute_dot_product(x1, y1, x2, y2, x1, y1, px, py) / squared_length;
+  *x = (1.0 - g) * x1 + g * x2;
+  *y = (1.0 - g) * y1 + g * y2;
+  return lies_outside_unit_interval(g) ? 1 : 0;
+}
+
+int extend_segment_point(double x1, double y1, double x2, double y2, double e,
+                         double* x, double* y) {
+  double length = segment_length(x1, y1, x2, y2);
+  if (length < GEOMETRY_EPSILON) return -1;
+
+  double f = (length + e) / length;
+  *x = (1.0 - f) * x1 + f * x2;
+  *y = (1.0 - f) * y1 + f * y2;
+  return 0;
+}
+
+int offset_segment_point(double x1, double y1, double x2, double y2, double e,
+                         double* x, double* y) {
+  double length = segment_length(x1, y1, x2, y2);
+  if (length < GEOMETRY_EPSILON) return -1;
+
+  *x = x2 + (e / length) * (y1 - y2);
+  *y = y2 + (e / length) * (x2 - x1);
+  return 0;
+}
+
+double point_line_distance(double x1, double y1, double x2, double y2,
+                           double px, double py) {
+  double length = segment_length(x1, y1, x2, y2);
+  if (length < GEOMETRY_EPSILON) return segment_length(x1, y1, px, py);
+  return compute_cross_product(x1, y1, x2, y2, x1, y1, px, py) / length;
+}
