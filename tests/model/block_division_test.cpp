@@ -1,0 +1,447 @@
+#include "model/block_division.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/process_exit.h"
+#include "tests/support/file_text.h"
+#include "tests/support/scratch_directory.h"
+
+namespace {
+
+constexpr double TOLERANCE = 1e-9;
+
+// Every test runs in a scratch directory: a division that ends the process
+// writes "mode.flg" there.
+class BlockDivisionTest : public ScratchDirectoryTest {};
+
+struct Outline {
+  std::vector<double> x;
+  std::vector<double> y;
+};
+
+Outline outline_of(std::initializer_list<std::pair<double, double>> points) {
+  Outline o;
+  for (const auto& [x, y] : points) {
+    o.x.push_back(x);
+    o.y.push_back(y);
+  }
+  return o;
+}
+
+std::unique_ptr<BlockDivision> divide(const Outline& o) {
+  auto division = std::make_unique<BlockDivision>();
+  EXPECT_EQ(divide_block_section(o.x.data(), o.y.data(),
+                                 static_cast<int>(o.x.size()), division.get()),
+            0);
+  return division;
+}
+
+struct ExpectedPiece {
+  int shape;
+  double centroid_x, centroid_y, base, height;
+};
+
+void expect_pieces(const BlockDivision& d, const std::vector<ExpectedPiece>& expected) {
+  ASSERT_EQ(d.piece_count, static_cast<int>(expected.size()));
+  for (int i = 0; i < d.piece_count; ++i) {
+    SCOPED_TRACE("piece " + std::to_string(i));
+    EXPECT_EQ(d.pieces[i].shape, expected[i].shape);
+    EXPECT_NEAR(d.pieces[i].centroid_x, expected[i].centroid_x, TOLERANCE);
+    EXPECT_NEAR(d.pieces[i].centroid_y, expected[i].centroid_y, TOLERANCE);
+    EXPECT_NEAR(d.pieces[i].base, expected[i].base, TOLERANCE);
+    EXPECT_NEAR(d.pieces[i].height, expected[i].height, TOLERANCE);
+  }
+}
+
+constexpr int T = PIECE_TRIANGLE;
+constexpr int R = PIECE_RECTANGLE;
+
+struct DivisionCase {
+  const char* name;
+  Outline outline;
+  std::vector<ExpectedPiece> pieces;  // in the order returned
+  int line_count;
+};
+
+// Every expected piece below is worked out by hand from the cut rules (the
+// comments give the cut and the corners P1 lower-left, P2 lower-right,
+// P3 upper-left, P4 upper-right of each piece cut off).
+const std::vector<DivisionCase>& division_cases() {
+  static const std::vector<DivisionCase> cases = {
+      // One cut from the left side: band 0..10, lines top, right, bottom.
+      {"rectangle", outline_of({{0, 0}, {0, 10}, {10, 10}, {10, 0}}),
+       {{R, 5, 5, 10, 10}}, 3},
+      // Left side 0..3, right side collapsed to (4,0): triangle with centroid
+      // ((0+0+4)/3, (3+0+0)/3); the apex (4,0) is level with P1, so base 4 and
+      // height 3 (exchanged). No line.
+      {"right triangle, right side collapsed",
+       outline_of({{0, 0}, {0, 3}, {4, 0}}), {{T, 4.0 / 3.0, 1, 4, 3}}, 0},
+      // Apex (0,5) on the left, right side 0..8 at x = 6: centroid
+      // ((0+6+6)/3, (5+8+0)/3), base 8, height 6; line along the right side.
+      {"left side collapsed", outline_of({{0, 5}, {6, 8}, {6, 0}}),
+       {{T, 4, 13.0 / 3.0, 8, 6}}, 1},
+      // Apex (0,0) level with P2 (6,0): base and height exchanged, 6 and 8.
+      {"left side collapsed, right triangle", outline_of({{0, 0}, {6, 8}, {6, 0}}),
+       {{T, 4, 8.0 / 3.0, 6, 8}}, 1},
+      // P1 (0,0), P2 (6,1), P3 (0,4), P4 (6,4): band 1..4 (3 lines), then the
+      // triangle below it: x (2*0+6)/3, y (1+0+1)/3, base 6, height 1.
+      {"trapezoid", outline_of({{0, 0}, {0, 4}, {6, 4}, {6, 1}}),
+       {{R, 3, 2.5, 6, 3}, {T, 2, 2.0 / 3.0, 6, 1}}, 3},
+      {"trapezoid with a repeated vertex",
+       outline_of({{0, 0}, {0, 0}, {0, 4}, {6, 4}, {6, 4}, {6, 1}}),
+       {{R, 3, 2.5, 6, 3}, {T, 2, 2.0 / 3.0, 6, 1}}, 3},
+      // (3,4) in the middle of the top, (3,0.5) in the middle of the slope.
+      {"trapezoid with vertices inside straight edges",
+       outline_of({{0, 0}, {0, 4}, {3, 4}, {6, 4}, {6, 1}, {3, 0.5}}),
+       {{R, 3, 2.5, 6, 3}, {T, 2, 2.0 / 3.0, 6, 1}}, 3},
+      // P1 (0,6) above P4 (4,4): split along P1-P4 into (P3,P1,P4) with
+      // centroid ((0+0+4)/3, (10+6+4)/3) and (P1,P4,P2) with
+      // ((0+4+4)/3, (6+4+0)/3), bases 4 and 4, heights 4. Lines P1-P4, P4-P2.
+      {"diagonal split, falling to the right",
+       outline_of({{0, 6}, {0, 10}, {4, 4}, {4, 0}}),
+       {{T, 4.0 / 3.0, 20.0 / 3.0, 4, 4}, {T, 8.0 / 3.0, 10.0 / 3.0, 4, 4}}, 2},
+      // P2 (4,6) above P3 (0,4): (P3,P4,P2) with ((0+4+4)/3, (4+10+6)/3),
+      // then (P1,P3,P2) with ((0+0+4)/3, (0+4+6)/3). Lines P3-P2, P4-P2.
+      {"diagonal split, rising to the right",
+       outline_of({{0, 0}, {0, 4}, {4, 10}, {4, 6}}),
+       {{T, 8.0 / 3.0, 20.0 / 3.0, 4, 4}, {T, 4.0 / 3.0, 10.0 / 3.0, 4, 4}}, 2},
+      // P1 (0,2), P2 (3,0), P3 (0,6), P4 (3,9): upper triangle above 6 with
+      // its vertical side on the right, x (0+2*3)/3, y (9+6+6)/3, base 3,
+      // height 3, line (3,9)-(3,6); band 2..6 (3 lines); lower triangle with
+      // its vertical side on the right, x (2*3+0)/3, y (0+2+2)/3, base 3,
+      // height 2, line (3,2)-(3,0). Five lines.
+      {"band with triangles on the right",
+       outline_of({{0, 2}, {0, 6}, {3, 9}, {3, 0}}),
+       {{T, 2, 7, 3, 3}, {R, 1.5, 4, 3, 4}, {T, 2, 4.0 / 3.0, 3, 2}}, 5},
+      // Mirrored slopes: P1 (0,0), P2 (3,2), P3 (0,9), P4 (3,6): the
+      // triangles have their vertical sides on the left, x (2*0+3)/3; no line
+      // of their own.
+      {"band with triangles on the left",
+       outline_of({{0, 0}, {0, 9}, {3, 6}, {3, 2}}),
+       {{T, 1, 7, 3, 3}, {R, 1.5, 4, 3, 4}, {T, 1, 4.0 / 3.0, 3, 2}}, 3},
+      // First cut at the left side, at x = 2 (the nearer neighbour (2,6)); the
+      // bottom edge from (6,3) to (0,0) is cut there: 3 - (3-0)*(6-2)/(6-0) = 1,
+      // so (0,0) moves to (2,1). Piece P1 (0,0), P2 (2,1), P3 (0,4), P4 (2,6):
+      // upper triangle x (0+2*2)/3, y (6+4+4)/3, base 2, height 2; band 1..4;
+      // lower triangle x (2*0+2)/3, y (1+0+1)/3, base 2, height 1.
+      // Second cut P1 (2,1), P2 (6,3), P3 (2,6), P4 (6,6): band 3..6, then the
+      // triangle x (2*2+6)/3, y (3+1+3)/3, base 4, height 2. Lines 4 + 3.
+      {"cut that moves a vertex to the cut line",
+       outline_of({{0, 0}, {0, 4}, {2, 6}, {6, 6}, {6, 3}}),
+       {{T, 4.0 / 3.0, 14.0 / 3.0, 2, 2},
+        {R, 1, 2.5, 2, 3},
+        {T, 2.0 / 3.0, 2.0 / 3.0, 2, 1},
+        {R, 4, 4.5, 4, 3},
+        {T, 10.0 / 3.0, 7.0 / 3.0, 4, 2}},
+       7},
+      // The mirror image, listed from its right side: the first cut takes the
+      // right end at x = 4 (nearer neighbour (4,6)); the edge from (6,0) to
+      // (0,3) is cut there: 3 - (3-0)*(0-4)/(0-6) = 1. Piece P1 (4,1),
+      // P2 (6,0), P3 (4,6), P4 (6,4), key 4: upper triangle x (2*4+6)/3,
+      // y (4+6+4)/3; band 1..4; lower triangle x (2*6+4)/3, y (0+1+1)/3 with
+      // line (6,1)-(6,0). Second cut (right end at x = 4, key 0): P1 (0,3),
+      // P2 (4,1), P3 (0,6), P4 (4,6): band 3..6, triangle x (2*4+0)/3,
+      // y (1+3+3)/3 with line (4,3)-(4,1). Sorted by key, then top to bottom.
+      {"right end cut first, pieces sorted by left side",
+       outline_of({{6, 4}, {6, 0}, {0, 3}, {0, 6}, {4, 6}}),
+       {{R, 2, 4.5, 4, 3},
+        {T, 8.0 / 3.0, 7.0 / 3.0, 4, 2},
+        {T, 14.0 / 3.0, 14.0 / 3.0, 2, 2},
+        {R, 5, 2.5, 2, 3},
+        {T, 16.0 / 3.0, 2.0 / 3.0, 2, 1}},
+       8},
+      // The left cut would hide the inner corner (3,3): it lies on the cut
+      // line and its successor (8,3) goes on to the right. The right end is
+      // cut at x = 3 first (key 3), then the rest (key 0).
+      {"L-shape", outline_of({{0, 0}, {0, 10}, {3, 10}, {3, 3}, {8, 3}, {8, 0}}),
+       {{R, 1.5, 5, 3, 10}, {R, 5.5, 1.5, 5, 3}}, 6},
+      // Both prongs of a C are cut from the right (key 3), top prong first;
+      // sorting brings the back (key 0) first and keeps the prongs top to
+      // bottom.
+      {"C-shape",
+       outline_of({{0, 0}, {0, 9}, {9, 9}, {9, 6}, {3, 6}, {3, 3}, {9, 3}, {9, 0}}),
+       {{R, 1.5, 4.5, 3, 9}, {R, 6, 7.5, 6, 3}, {R, 6, 1.5, 6, 3}}, 9},
+      // (-0.0000005, 5) is 0.0005 mm off the left side: within 0.001 mm it
+      // belongs to the vertical run, so the left side is one side.
+      {"vertical run within 0.001 mm",
+       outline_of({{0, 0}, {-0.0000005, 5}, {0, 10}, {10, 10}, {10, 0}}),
+       {{R, 5, 5, 10, 10}}, 3},
+      // The top-left corner 0.0005 mm right of the bottom-left one: one side
+      // from P1 (0,0) to P3 (0.0005 mm, 10 m); the band runs from X3:
+      // centroid x (10 + 0.0000005)/2, base 10 - 0.0000005.
+      {"left side leaning by less than 0.001 mm",
+       outline_of({{0, 0}, {0.0000005, 10}, {10, 10}, {10, 0}}),
+       {{R, 5.00000025, 5, 9.9999995, 10}}, 3},
+      // (5, 10.0000005) lies 0.0005 mm above its predecessor (0,10) and its
+      // successor lies 0.0008 mm above it: neither offset exceeds 0.001 mm, so
+      // the vertex counts as lying on a horizontal line and is removed. The
+      // top then differs by 0.0008 mm < 0.001 mm: one band, no triangle.
+      {"vertex within 0.001 mm of a horizontal line",
+       outline_of({{0, 0}, {0, 10}, {5, 10.0000005}, {10, 10.0000008}, {10, 0}}),
+       {{R, 5, 5, 10, 10}}, 3},
+      {"two vertices", outline_of({{0, 0}, {0, 10}}), {}, 0},
+      {"no vertex", Outline{}, {}, 0},
+      {"all vertices on one line", outline_of({{0, 0}, {5, 0}, {10, 0}}), {}, 0},
+  };
+  return cases;
+}
+
+TEST_F(BlockDivisionTest, EdgeCases) {
+  for (const DivisionCase& c : division_cases()) {
+    SCOPED_TRACE(c.name);
+    auto d = divide(c.outline);
+    expect_pieces(*d, c.pieces);
+    EXPECT_EQ(d->line_count, c.line_count);
+  }
+}
+
+TEST_F(BlockDivisionTest, RectangleLinesRunAlongTopRightSideAndBottom) {
+  auto d = divide(outline_of({{0, 0}, {0, 10}, {10, 10}, {10, 0}}));
+  ASSERT_EQ(d->line_count, 3);
+  const double expected[3][4] = {{0, 10, 10, 10}, {10, 10, 10, 0}, {10, 0, 0, 0}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(d->lines[i].x1, expected[i][0]);
+    EXPECT_EQ(d->lines[i].y1, expected[i][1]);
+    EXPECT_EQ(d->lines[i].x2, expected[i][2]);
+    EXPECT_EQ(d->lines[i].y2, expected[i][3]);
+  }
+}
+
+TEST_F(BlockDivisionTest, LinesOfABandWithTriangles) {
+  // Upper triangle's right side, the band's top, right side and bottom, the
+  // lower triangle's right side; never the left side x = 0.
+  auto d = divide(outline_of({{0, 2}, {0, 6}, {3, 9}, {3, 0}}));
+  ASSERT_EQ(d->line_count, 5);
+  const double expected[5][4] = {
+      {3, 9, 3, 6}, {0, 6, 3, 6}, {3, 6, 3, 2}, {3, 2, 0, 2}, {3, 2, 3, 0}};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(d->lines[i].x1, expected[i][0], TOLERANCE);
+    EXPECT_NEAR(d->lines[i].y1, expected[i][1], TOLERANCE);
+    EXPECT_NEAR(d->lines[i].x2, expected[i][2], TOLERANCE);
+    EXPECT_NEAR(d->lines[i].y2, expected[i][3], TOLERANCE);
+  }
+}
+
+TEST_F(BlockDivisionTest, UnusedEntriesAreClearedAndTheOutlineIsKept) {
+  auto d = std::make_unique<BlockDivision>();
+  for (DivisionPiece& p : d->pieces) p = DivisionPiece{9, 9, 9, 9, 9};
+  for (DivisionLine& l : d->lines) l = DivisionLine{9, 9, 9, 9};
+  Outline o = outline_of({{0, 0}, {0, 4}, {6, 4}, {6, 1}});
+  const Outline original = o;
+  ASSERT_EQ(divide_block_section(o.x.data(), o.y.data(), 4, d.get()), 0);
+  ASSERT_EQ(d->piece_count, 2);
+  for (int i = 2; i < MAX_DIVISION_PIECES; ++i) {
+    EXPECT_EQ(d->pieces[i].shape, 0);
+    EXPECT_EQ(d->pieces[i].centroid_x, 0.0);
+  }
+  for (int i = 3; i < MAX_DIVISION_POINTS; ++i) EXPECT_EQ(d->lines[i].x1, 0.0);
+  EXPECT_EQ(o.x, original.x);
+  EXPECT_EQ(o.y, original.y);
+}
+
+// ---- invariants on realistic sections ---------------------------------------
+
+struct AreaAndCentroid {
+  double area, x, y;
+};
+
+// Shoelace area and the centroid of the area, with the signed area of the
+// outline (negative for a clockwise outline).
+AreaAndCentroid polygon_area_and_centroid(const Outline& o, double* signed_area) {
+  double a = 0, cx = 0, cy = 0;
+  size_t n = o.x.size();
+  for (size_t i = 0; i < n; ++i) {
+    size_t j = (i + 1) % n;
+    double cross = o.x[i] * o.y[j] - o.x[j] * o.y[i];
+    a += cross;
+    cx += (o.x[i] + o.x[j]) * cross;
+    cy += (o.y[i] + o.y[j]) * cross;
+  }
+  a /= 2;
+  *signed_area = a;
+  return {std::fabs(a), cx / (6 * a), cy / (6 * a)};
+}
+
+AreaAndCentroid pieces_area_and_centroid(const BlockDivision& d) {
+  double area = 0, mx = 0, my = 0;
+  for (int i = 0; i < d.piece_count; ++i) {
+    const DivisionPiece& p = d.pieces[i];
+    double a = p.base * p.height * (p.shape == PIECE_TRIANGLE ? 0.5 : 1.0);
+    area += a;
+    mx += a * p.centroid_x;
+    my += a * p.centroid_y;
+  }
+  return {area, mx / area, my / area};
+}
+
+Outline staircase_back(int steps) {
+  // A block with a vertical front and a stepped back: every step 0.5 m
+  // wide and 0.4 m high, rising to the front.
+  Outline o;
+  o.x.push_back(0);
+  o.y.push_back(0);
+  o.x.push_back(0);
+  o.y.push_back(0.4 * steps);
+  for (int k = 0; k < steps; ++k) {
+    o.x.push_back(0.5 * (k + 1));
+    o.y.push_back(0.4 * (steps - k));
+    o.x.push_back(0.5 * (k + 1));
+    o.y.push_back(0.4 * (steps - k - 1));
+  }
+  return o;  // the last step ends on the base line at (0.5 * steps, 0)
+}
+
+TEST_F(BlockDivisionTest, RealisticSectionsKeepAreaAndCentroid) {
+  const std::vector<std::pair<const char*, Outline>> sections = {
+      {"cap block with parapet",
+       outline_of({{0, 0}, {0, 3.5}, {1.0, 3.5}, {1.0, 2.5}, {6.0, 2.5}, {6.0, 0}})},
+      {"block with battered front and heel",
+       outline_of({{0, 0}, {0.5, 4.0}, {3.0, 4.0}, {3.0, 1.0}, {5.0, 1.0}, {5.0, 0}})},
+      {"lower part of that block below R.W.L. +2.35",
+       outline_of({{0, 0}, {0.29375, 2.35}, {3.0, 2.35}, {3.0, 1.0}, {5.0, 1.0}, {5.0, 0}})},
+      {"block with toe notch and chamfered top",
+       outline_of({{0, 0.5}, {0, 2.0}, {1.2, 3.8}, {4.5, 3.8}, {5.2, 1.6},
+                   {5.2, 0}, {0.8, 0}, {0.8, 0.5}})},
+      {"superstructure with sloped back and key",
+       outline_of({{-0.35, -1.2}, {-0.35, 3.1}, {1.625, 3.1}, {1.625, 2.4},
+                   {7.35, 1.85}, {7.35, -1.2}, {4.0, -1.2}, {4.0, -1.75},
+                   {2.5, -1.75}, {2.5, -1.2}})},
+      {"staircase back of 12 steps", staircase_back(12)},
+  };
+  for (const auto& [name, outline] : sections) {
+    SCOPED_TRACE(name);
+    double signed_area = 0;
+    AreaAndCentroid polygon = polygon_area_and_centroid(outline, &signed_area);
+    ASSERT_LT(signed_area, 0.0) << "test outline must be clockwise";
+    auto d = divide(outline);
+    ASSERT_GT(d->piece_count, 0);
+    for (int i = 0; i < d->piece_count; ++i) {
+      EXPECT_GT(d->pieces[i].base, 0.0);
+      EXPECT_GT(d->pieces[i].height, 0.0);
+    }
+    AreaAndCentroid pieces = pieces_area_and_centroid(*d);
+    EXPECT_NEAR(pieces.area, polygon.area, 1e-9);
+    EXPECT_NEAR(pieces.x, polygon.x, 1e-9);
+    EXPECT_NEAR(pieces.y, polygon.y, 1e-9);
+  }
+}
+
+// ---- refusals ------------------------------------------------------------------
+
+class BlockDivisionRefusalTest : public BlockDivisionTest {
+ protected:
+  // Divides, expecting the process to end; returns the message shown.
+  std::string refusal_of(const Outline& o) {
+    write_file("mode.flg", "0\n");
+    auto d = std::make_unique<BlockDivision>();
+    testing::internal::CaptureStderr();
+    int exit_code = -100;
+    try {
+      divide_block_section(o.x.data(), o.y.data(), static_cast<int>(o.x.size()),
+                           d.get());
+      ADD_FAILURE() << "the division did not end the process";
+    } catch (const ProcessExit& end) {
+      exit_code = end.exit_code;
+    }
+    std::string shown = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exit_code, 1);
+    EXPECT_EQ(read_file("mode.flg"), "-1\n");
+    return shown;
+  }
+};
+
+const std::string DIVISION_ERROR = utf8(u8"[error]  ERROR:ブロック分割 \n");
+
+TEST_F(BlockDivisionRefusalTest, CounterClockwiseRectangle) {
+  EXPECT_EQ(refusal_of(outline_of({{0, 0}, {10, 0}, {10, 10}, {0, 10}})),
+            DIVISION_ERROR);
+}
+
+TEST_F(BlockDivisionRefusalTest, CounterClockwiseTriangleWithAVerticalSide) {
+  // Its left end would pass the convexity test; the orientation refuses it.
+  EXPECT_EQ(refusal_of(outline_of({{0, 0}, {4, 0}, {0, 3}})), DIVISION_ERROR);
+}
+
+// A comb of `teeth` teeth on a base 1 m high: (0,0), (0,1), (1,2), (2,1),
+// (3,2), ..., (2*teeth, 1), (2*teeth, 0). Every unit of width is one cut
+// from the left giving an upper triangle and a band: 4 pieces per tooth.
+Outline sawtooth(int teeth) {
+  Outline o;
+  o.x.push_back(0);
+  o.y.push_back(0);
+  for (int k = 0; k <= 2 * teeth; ++k) {
+    o.x.push_back(k);
+    o.y.push_back(k % 2 == 0 ? 1 : 2);
+  }
+  o.x.push_back(2 * teeth);
+  o.y.push_back(0);
+  return o;
+}
+
+TEST_F(BlockDivisionRefusalTest, HundredPiecesFitTheTable) {
+  // 25 teeth: 100 pieces; lines 3 per band plus 1 per rising triangle:
+  // 50 * 3 + 25 = 175.
+  auto d = divide(sawtooth(25));
+  EXPECT_EQ(d->piece_count, 100);
+  EXPECT_EQ(d->line_count, 175);
+}
+
+TEST_F(BlockDivisionRefusalTest, HundredAndFirstPieceEndsTheRun) {
+  EXPECT_EQ(refusal_of(sawtooth(26)),
+            utf8(u8"[error blk_dv] 分割数オーバー\n"));
+}
+
+TEST_F(BlockDivisionRefusalTest, MoreThanTwoHundredVertices) {
+  // 200 vertices: a rectangle with 196 extra vertices along its top.
+  Outline o = outline_of({{0, 0}, {0, 10}});
+  for (int k = 1; k <= 196; ++k) {
+    o.x.push_back(k * 0.05);
+    o.y.push_back(10);
+  }
+  o.x.insert(o.x.end(), {10, 10});
+  o.y.insert(o.y.end(), {10, 0});
+  ASSERT_EQ(o.x.size(), 200u);
+  auto d = divide(o);
+  expect_pieces(*d, {{R, 5, 5, 10, 10}});
+
+  o.x.insert(o.x.begin() + 1, 0);
+  o.y.insert(o.y.begin() + 1, 5);
+  EXPECT_EQ(refusal_of(o), DIVISION_ERROR);
+}
+
+TEST_F(BlockDivisionRefusalTest, TableChecksAcceptTheirCapacity) {
+  EXPECT_EQ(check_division_count(MAX_DIVISION_PIECES), 0);
+  EXPECT_EQ(check_division_line_count(MAX_DIVISION_POINTS), 0);
+}
+
+TEST_F(BlockDivisionRefusalTest, ThreeHundredAndFirstLineEndsTheRun) {
+  write_file("mode.flg", "0\n");
+  testing::internal::CaptureStderr();
+  int exit_code = -100;
+  try {
+    check_division_line_count(MAX_DIVISION_POINTS + 1);
+  } catch (const ProcessExit& end) {
+    exit_code = end.exit_code;
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            utf8(u8"[error blk_dv] 分割線数オーバー\n"));
+  EXPECT_EQ(exit_code, 1);
+  EXPECT_EQ(read_file("mode.flg"), "-1\n");
+}
+
+TEST(ClassifyInIntervalTest, PositionsRelativeToAnInterval) {
+  EXPECT_EQ(classify_in_interval(2, 5, 2.00005), 1);  // at a, within 0.0001
+  EXPECT_EQ(classify_in_interval(2, 5, 4.99995), 3);  // at b
+  EXPECT_EQ(classify_in_interval(2, 5, 1.9998), 0);   // left of a
+  EXPECT_EQ(classify_in_interval(2, 5, 5.0002), 4);   // right of b
+  EXPECT_EQ(classify_in_interval(2, 5, 3), 2);        // strictly inside
+  EXPECT_EQ(classify_in_interval(2, 2, 2), 1);        // a is tested first
+}
+
+}  // namespace
