@@ -1,0 +1,73 @@
+#include "model/check_point_file.h"
+
+#include <cstdio>
+
+#include "model/check_points.h"
+#include "model/condition_line_reader.h"
+#include "model/design_model.h"
+#include "model/status_word.h"
+#include "model/value_rows.h"
+#include "platform/data_files.h"
+
+namespace {
+
+constexpr const char* FILE_NAME = "gvrknt.cal";
+constexpr const char* FILE_TITLE = "検討点設定ファイル (GVRKNT.CAL)";
+constexpr const char* MISSING_FILE_MESSAGE =
+    "初期条件設定ファイル (GVRKNT.INR) が見つかりません。\n"
+    "インストールが正常に行われていない可能性があります。";
+
+constexpr int LAYER_VALUES_PER_LINE = 8;
+
+// One column of a per-layer table (`table`[j][column] for every layer j),
+// eight layers a line.
+template <int Columns>
+void read_layer_column(ConditionLineReader& in, double (&table)[MAX_SOIL_LAYERS][Columns],
+                       int column) {
+  double values[MAX_SOIL_LAYERS];
+  for (int j = 0; j < MAX_SOIL_LAYERS; ++j) values[j] = table[j][column];
+  read_value_list(in, values, MAX_SOIL_LAYERS, LAYER_VALUES_PER_LINE);
+  for (int j = 0; j < MAX_SOIL_LAYERS; ++j) table[j][column] = values[j];
+}
+
+// The 23 lines of one check point. Only a check point in use has its
+// earth-pressure points counted against their table; the records beyond the
+// count are read and not used.
+void read_check_point(ConditionLineReader& in, CheckPoint& point, int index) {
+  in.skip_lines(1);  // a spare value
+  in.read_values("%lf", &point.x);
+  in.read_values("%lf", &point.level);
+  in.read_values("%lf", &point.friction);
+  in.read_values("%d", &point.row_count);
+  read_value_list(in, point.related_blocks, MAX_BLOCKS, 10);
+
+  in.read_values("%d", &point.pressure_point_count);
+  if (index < g_check_point_count) {
+    char item[64];
+    std::snprintf(item, sizeof item, "検討点 %d の土圧作用点数", index + 1);
+    in.check_count(point.pressure_point_count, 0, MAX_PRESSURE_POINTS, item);
+  }
+  read_value_list(in, point.pressure_point_x, MAX_PRESSURE_POINTS, LAYER_VALUES_PER_LINE);
+  read_value_list(in, point.pressure_point_level, MAX_PRESSURE_POINTS, LAYER_VALUES_PER_LINE);
+
+  BackfillSoil& soil = point.soil;
+  in.read_values("%lf", &soil.beta);
+  read_value_list(in, soil.phi, MAX_SOIL_LAYERS, LAYER_VALUES_PER_LINE);
+  read_layer_column(in, soil.delta, 0);        // δ ordinary
+  read_layer_column(in, soil.delta, 1);        // δe seismic
+  read_layer_column(in, soil.unit_weight, 0);  // γ wet
+  read_layer_column(in, soil.unit_weight, 1);  // γ' submerged
+}
+
+}  // namespace
+
+int read_check_point_file() {
+  std::FILE* file = open_input_file(FILE_NAME);
+  if (file == nullptr) fail_with_error_box(MISSING_FILE_MESSAGE);
+  ConditionLineReader in(file, FILE_TITLE);
+
+  for (int i = 0; i < MAX_CHECK_POINTS; ++i) read_check_point(in, g_check_points[i], i);
+  // The saturated unit weights of every check point follow all records.
+  for (CheckPoint& point : g_check_points) read_layer_column(in, point.soil.unit_weight, 2);
+  return 0;
+}

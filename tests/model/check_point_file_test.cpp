@@ -1,0 +1,176 @@
+#include "model/check_point_file.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "model/design_model.h"
+#include "tests/model/block_file_text.h"
+#include "tests/model/reader_outcome.h"
+#include "tests/support/file_text.h"
+#include "tests/support/scratch_directory.h"
+
+namespace {
+
+class CheckPointFileTest : public ScratchDirectoryTest {
+ protected:
+  void SetUp() override {
+    ScratchDirectoryTest::SetUp();
+    reset_design_model();
+  }
+  void TearDown() override {
+    reset_design_model();
+    ScratchDirectoryTest::TearDown();
+  }
+};
+
+constexpr int RECORD_LINES = 23;
+constexpr int SATURATED_FIRST_LINE = 346;  // 15 records of 23 lines, then two a record
+constexpr int FILE_LINES = 375;
+
+// Values on line `line_in_record` of a record: 1 on the single-value lines,
+// ten on the block-slot lines, eight on the others.
+int values_on_record_line(int line_in_record) {
+  switch (line_in_record) {
+    case 6:
+    case 7: return 10;
+    case 9: case 10: case 11: case 12:
+    case 14: case 15: case 16: case 17: case 18: case 19: case 20: case 21: case 22: case 23:
+      return 8;
+    default: return 1;
+  }
+}
+
+// The whole file with every value numbered by its file line (numbered()),
+// three earth-pressure points in every record, and `changed` lines
+// replaced.
+std::string check_point_file(const std::map<int, std::string>& changed = {},
+                             int line_count = FILE_LINES) {
+  std::string text;
+  for (int line = 1; line <= line_count; ++line) {
+    std::string content;
+    auto found = changed.find(line);
+    if (found != changed.end()) {
+      content = found->second;
+    } else if (line >= SATURATED_FIRST_LINE) {
+      content = numbered_line(line, 8);
+    } else {
+      int line_in_record = (line - 1) % RECORD_LINES + 1;
+      content = line_in_record == 8 ? "3" : numbered_line(line, values_on_record_line(line_in_record));
+    }
+    text += content + "\n";
+  }
+  return text;
+}
+
+int record_line(int index, int line_in_record) { return RECORD_LINES * index + line_in_record; }
+
+TEST_F(CheckPointFileTest, AllFifteenRecordsAndTheirSaturatedUnitWeights) {
+  g_check_point_count = 2;
+  write_file("gvrknt.cal", check_point_file());
+  EXPECT_EQ(read_check_point_file(), 0);
+  for (int i : {0, 1, 14}) {
+    SCOPED_TRACE("check point " + std::to_string(i));
+    const CheckPoint& point = g_check_points[i];
+    EXPECT_EQ(point.x, numbered(record_line(i, 2), 0));
+    EXPECT_EQ(point.level, numbered(record_line(i, 3), 0));
+    EXPECT_EQ(point.friction, numbered(record_line(i, 4), 0));
+    EXPECT_EQ(point.row_count, numbered(record_line(i, 5), 0));
+    EXPECT_EQ(point.related_blocks[0], numbered(record_line(i, 6), 0));
+    EXPECT_EQ(point.related_blocks[19], numbered(record_line(i, 7), 9));
+    EXPECT_EQ(point.pressure_point_count, 3);
+    EXPECT_EQ(point.pressure_point_x[0], numbered(record_line(i, 9), 0));
+    EXPECT_EQ(point.pressure_point_x[15], numbered(record_line(i, 10), 7));
+    EXPECT_EQ(point.pressure_point_level[8], numbered(record_line(i, 12), 0));
+    const BackfillSoil& soil = point.soil;
+    EXPECT_EQ(soil.beta, numbered(record_line(i, 13), 0));
+    EXPECT_EQ(soil.phi[7], numbered(record_line(i, 14), 7));
+    EXPECT_EQ(soil.phi[8], numbered(record_line(i, 15), 0));
+    EXPECT_EQ(soil.delta[3][0], numbered(record_line(i, 16), 3));
+    EXPECT_EQ(soil.delta[15][0], numbered(record_line(i, 17), 7));
+    EXPECT_EQ(soil.delta[0][1], numbered(record_line(i, 18), 0));
+    EXPECT_EQ(soil.delta[9][1], numbered(record_line(i, 19), 1));
+    EXPECT_EQ(soil.unit_weight[2][0], numbered(record_line(i, 20), 2));
+    EXPECT_EQ(soil.unit_weight[15][0], numbered(record_line(i, 21), 7));
+    EXPECT_EQ(soil.unit_weight[0][1], numbered(record_line(i, 22), 0));
+    EXPECT_EQ(soil.unit_weight[15][1], numbered(record_line(i, 23), 7));
+    // γsat comes from the two lines of the check point at the end of the
+    // file: lines 346 + 2i and 347 + 2i.
+    EXPECT_EQ(soil.unit_weight[0][2], numbered(SATURATED_FIRST_LINE + 2 * i, 0));
+    EXPECT_EQ(soil.unit_weight[7][2], numbered(SATURATED_FIRST_LINE + 2 * i, 7));
+    EXPECT_EQ(soil.unit_weight[8][2], numbered(SATURATED_FIRST_LINE + 2 * i + 1, 0));
+    EXPECT_EQ(soil.unit_weight[15][2], numbered(SATURATED_FIRST_LINE + 2 * i + 1, 7));
+  }
+}
+
+TEST_F(CheckPointFileTest, BlockStandsOnACheckPointOnlyWhenItsFlagIsOne) {
+  write_file("gvrknt.cal", check_point_file({{6, "1,1,0,0,0,0,0,0,0,0"},
+                                             {7, "0,0,0,0,0,0,0,0,2,-1"}}));
+  read_check_point_file();
+  const CheckPoint& a = g_check_points[0];
+  EXPECT_TRUE(block_stands_on(a, 0));
+  EXPECT_TRUE(block_stands_on(a, 1));
+  EXPECT_FALSE(block_stands_on(a, 2));
+  EXPECT_FALSE(block_stands_on(a, 18));  // flag 2
+  EXPECT_FALSE(block_stands_on(a, 19));  // flag -1
+}
+
+TEST_F(CheckPointFileTest, ValueThatDoesNotConvertLeavesItsTargetAndTheLaterOnes) {
+  // Line 16: δ of layers 0 and 1, then a text; δe on line 18 is untouched.
+  write_file("gvrknt.cal", check_point_file({{16, "15,15,x,1,1,1,1,1"}}));
+  read_check_point_file();
+  const BackfillSoil& soil = g_check_points[0].soil;
+  EXPECT_EQ(soil.delta[1][0], 15.0);
+  EXPECT_EQ(soil.delta[2][0], 0.0);
+  EXPECT_EQ(soil.delta[7][0], 0.0);
+  EXPECT_EQ(soil.delta[2][1], numbered(18, 2));
+}
+
+TEST_F(CheckPointFileTest, PressurePointCountIsCheckedInTheCheckPointsInUse) {
+  // Check point 2 (index 1) is not in use: its count is read and not used.
+  g_check_point_count = 1;
+  write_file("gvrknt.cal", check_point_file({{record_line(0, 8), "16"}, {record_line(1, 8), "17"}}));
+  EXPECT_EQ(read_check_point_file(), 0);
+  EXPECT_EQ(g_check_points[0].pressure_point_count, 16);
+  EXPECT_EQ(g_check_points[1].pressure_point_count, 17);
+
+  for (const char* count : {"17", "-1"}) {
+    SCOPED_TRACE(count);
+    reset_design_model();
+    g_check_point_count = 2;
+    write_file("gvrknt.cal", check_point_file({{record_line(1, 8), count}}));
+    expect_refused(run_reader([] { read_check_point_file(); }),
+                   {utf8(u8"検討点設定ファイル (GVRKNT.CAL) の検討点 2 の土圧作用点数 (") + count + ")"});
+  }
+}
+
+TEST_F(CheckPointFileTest, FileEndingEarlyIsRefused) {
+  write_file("gvrknt.cal", check_point_file({}, FILE_LINES - 1));
+  expect_refused(run_reader([] { read_check_point_file(); }),
+                 {utf8(u8"検討点設定ファイル (GVRKNT.CAL) が途中で終わっています。\n375 行目がありません。")});
+}
+
+TEST_F(CheckPointFileTest, LastLineWithoutItsLineEndIsRead) {
+  std::string text = check_point_file();
+  text.pop_back();
+  write_file("gvrknt.cal", text);
+  read_check_point_file();
+  EXPECT_EQ(g_check_points[14].soil.unit_weight[15][2], numbered(FILE_LINES, 7));
+}
+
+TEST_F(CheckPointFileTest, MissingFileNamesTheInstalledFile) {
+  expect_refused(run_reader([] { read_check_point_file(); }),
+                 {utf8(u8"[error] 初期条件設定ファイル (GVRKNT.INR) が見つかりません。\n"
+                       u8"インストールが正常に行われていない可能性があります。\n")});
+}
+
+TEST_F(CheckPointFileTest, ResetClearsTheCheckPoints) {
+  write_file("gvrknt.cal", check_point_file());
+  read_check_point_file();
+  reset_design_model();
+  EXPECT_EQ(g_check_points[14].soil.unit_weight[15][2], 0.0);
+  EXPECT_EQ(g_check_points[0].x, 0.0);
+}
+
+}  // namespace
