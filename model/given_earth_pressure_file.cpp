@@ -1,0 +1,104 @@
+#include "model/given_earth_pressure_file.h"
+
+#include <cstdio>
+
+#include "model/condition_line_reader.h"
+#include "model/design_model.h"
+#include "model/given_earth_pressures.h"
+#include "model/status_word.h"
+#include "platform/data_files.h"
+
+namespace {
+
+constexpr const char* FILE_NAME = "GVRDAP.CAL";
+constexpr const char* FILE_TITLE = "土圧入力ファイル (GVRDAP.CAL)";
+constexpr const char* MISSING_FILE_MESSAGE = "土圧入力ファイル (GVRDAP.CAL) が見つかりません。";
+
+constexpr int SOURCE_INTENSITIES = 1;
+constexpr int SOURCE_RESULTANTS = 2;
+
+void clear_intensities() {
+  for (auto& case_records : g_dap_store)
+    for (EarthPressureInput& record : case_records)
+      for (auto& segment : record.intensity) segment[0] = segment[1] = 0.0;
+}
+
+// The numbers read so far. A line that does not convert, or a line missing
+// at the end of the file, leaves its number as it was.
+struct BlockReading {
+  int source;
+  int case_index = 0;
+  int point_count = 0;
+  int level_count = 0;
+};
+
+struct PointItem {
+  char text[96];
+  PointItem(int case_index, int point, const char* item) {
+    std::snprintf(text, sizeof text, "ケース %d の %d 番目の検討点の%s", case_index, point + 1,
+                  item);
+  }
+};
+
+// Source 1: the number of levels, then one line per segment between two
+// levels: top level, bottom level, top intensity, bottom intensity.
+void read_intensities(ConditionLineReader& in, BlockReading& reading, EarthPressureInput& record,
+                      int point) {
+  in.read_values("%d", &reading.level_count);
+  in.check_count(reading.level_count, 1, MAX_GIVEN_SEGMENTS + 1,
+                 PointItem(reading.case_index, point, "土圧強度の点数").text);
+  for (int k = 0; k < reading.level_count - 1; ++k)
+    in.read_values("%lf,%lf,%lf,%lf\n", &record.level[k][0], &record.level[k][1],
+                   &record.intensity[k][0], &record.intensity[k][1]);
+}
+
+// Source 2: one line with the vertical force, the horizontal force, the
+// moment of the vertical force and the moment of the horizontal force.
+void read_resultants(ConditionLineReader& in, EarthPressureInput& record) {
+  double* resultant = record.resultant;
+  in.read_values("%lf,%lf,%lf,%lf\n", &resultant[RESULTANT_VERTICAL],
+                 &resultant[RESULTANT_HORIZONTAL], &resultant[RESULTANT_VERTICAL_MOMENT],
+                 &resultant[RESULTANT_HORIZONTAL_MOMENT]);
+}
+
+// A block after its case line: the number of check points, then check
+// points 0, 1, 2 ... in order.
+void read_case_block(ConditionLineReader& in, BlockReading& reading) {
+  in.check_count(reading.case_index, 0, GIVEN_PRESSURE_CASES - 1, "ケース番号");
+  in.read_values("%d", &reading.point_count);
+  char item[64];
+  std::snprintf(item, sizeof item, "ケース %d の検討点数", reading.case_index);
+  in.check_count(reading.point_count, 0, GIVEN_PRESSURE_CHECK_POINTS, item);
+  for (int point = 0; point < reading.point_count; ++point) {
+    EarthPressureInput& record = g_dap_store[reading.case_index][point];
+    if (reading.source == SOURCE_INTENSITIES)
+      read_intensities(in, reading, record, point);
+    else
+      read_resultants(in, record);
+  }
+}
+
+}  // namespace
+
+void read_given_earth_pressures() {
+  clear_intensities();
+  const int source = g_earth_pressure_source;
+  if (source != SOURCE_INTENSITIES && source != SOURCE_RESULTANTS) return;
+
+  std::FILE* file = open_input_file(FILE_NAME);
+  if (file == nullptr) fail_with_error_box(MISSING_FILE_MESSAGE);
+  ConditionLineReader in(file, FILE_TITLE);
+  // Blocks may stop anywhere: only the case line tells whether another block
+  // follows, and a line missing inside a block leaves its values unchanged.
+  in.require_lines(false);
+
+  in.skip_lines(1);  // a title line
+  BlockReading reading{source};
+  while (true) {
+    // A case line met at the end of the file (no line, or a last line
+    // without its line end) ends the blocks.
+    if (!in.read_line() || in.at_end()) break;
+    in.scan_values("%d", &reading.case_index);
+    read_case_block(in, reading);
+  }
+}

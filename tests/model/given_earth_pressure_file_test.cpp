@@ -1,0 +1,172 @@
+#include "model/given_earth_pressure_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/design_model.h"
+#include "tests/model/reader_outcome.h"
+#include "tests/support/file_text.h"
+#include "tests/support/scratch_directory.h"
+
+namespace {
+
+class GivenEarthPressureFileTest : public ScratchDirectoryTest {
+ protected:
+  void SetUp() override {
+    ScratchDirectoryTest::SetUp();
+    reset_design_model();
+  }
+  void TearDown() override {
+    reset_design_model();
+    ScratchDirectoryTest::TearDown();
+  }
+
+  void read(int source, const std::string& text) {
+    g_earth_pressure_source = source;
+    write_file("GVRDAP.CAL", text);
+    read_given_earth_pressures();
+  }
+};
+
+TEST_F(GivenEarthPressureFileTest, IntensitiesPerSegmentOfEachCheckPoint) {
+  // Case 0, two check points: a with three levels (two segments), b with
+  // two levels (one segment).
+  read(1,
+       "given intensities\n"
+       "0\n2\n"
+       "3\n3.0,1.0,0.0,5.5\n1.0,-2.0,5.5,12.25\n"
+       "2\n3.0,-2.0,1.5,20.0\n");
+  const EarthPressureInput& a = g_dap_store[0][0];
+  EXPECT_EQ(a.level[0][0], 3.0);
+  EXPECT_EQ(a.level[0][1], 1.0);
+  EXPECT_EQ(a.intensity[0][0], 0.0);
+  EXPECT_EQ(a.intensity[0][1], 5.5);
+  EXPECT_EQ(a.level[1][0], 1.0);
+  EXPECT_EQ(a.level[1][1], -2.0);
+  EXPECT_EQ(a.intensity[1][0], 5.5);
+  EXPECT_EQ(a.intensity[1][1], 12.25);
+  EXPECT_EQ(a.intensity[2][0], 0.0);
+  const EarthPressureInput& b = g_dap_store[0][1];
+  EXPECT_EQ(b.level[0][1], -2.0);
+  EXPECT_EQ(b.intensity[0][0], 1.5);
+  EXPECT_EQ(b.intensity[0][1], 20.0);
+  EXPECT_EQ(b.level[1][0], 0.0);
+}
+
+TEST_F(GivenEarthPressureFileTest, ResultantsAreGivenVerticalFirstAndStoredHorizontalFirst) {
+  read(2, "given resultants\n1\n1\n10.0,25.0,3.0,40.0\n");
+  const double* resultant = g_dap_store[1][0].resultant;
+  EXPECT_EQ(resultant[RESULTANT_HORIZONTAL], 25.0);
+  EXPECT_EQ(resultant[RESULTANT_VERTICAL], 10.0);
+  EXPECT_EQ(resultant[RESULTANT_HORIZONTAL_MOMENT], 40.0);
+  EXPECT_EQ(resultant[RESULTANT_VERTICAL_MOMENT], 3.0);
+  EXPECT_EQ(resultant[0], 25.0);
+  EXPECT_EQ(resultant[1], 10.0);
+  EXPECT_EQ(resultant[2], 40.0);
+  EXPECT_EQ(resultant[3], 3.0);
+}
+
+TEST_F(GivenEarthPressureFileTest, CaseBlocksComeInAnyOrder) {
+  read(2,
+       "title\n"
+       "6\n1\n1,2,3,4\n"
+       "3\n2\n5,6,7,8\n9,10,11,12\n"
+       "0\n1\n13,14,15,16\n");
+  EXPECT_EQ(g_dap_store[6][0].resultant[RESULTANT_VERTICAL], 1.0);
+  EXPECT_EQ(g_dap_store[3][0].resultant[RESULTANT_HORIZONTAL], 6.0);
+  EXPECT_EQ(g_dap_store[3][1].resultant[RESULTANT_HORIZONTAL_MOMENT], 12.0);
+  EXPECT_EQ(g_dap_store[3][1].resultant[RESULTANT_VERTICAL_MOMENT], 11.0);
+  EXPECT_EQ(g_dap_store[0][0].resultant[RESULTANT_VERTICAL], 13.0);
+  // A case without a block keeps zero resultants.
+  EXPECT_EQ(g_dap_store[1][0].resultant[RESULTANT_HORIZONTAL], 0.0);
+}
+
+TEST_F(GivenEarthPressureFileTest, OnlyTheIntensitiesAreClearedFirst) {
+  g_dap_store[5][15].intensity[15][1] = 9.0;
+  g_dap_store[5][15].level[15][1] = 8.0;
+  g_dap_store[5][15].resultant[3] = 7.0;
+  // Also when no file is read.
+  read(0, "");
+  EXPECT_EQ(g_dap_store[5][15].intensity[15][1], 0.0);
+  EXPECT_EQ(g_dap_store[5][15].level[15][1], 8.0);
+  EXPECT_EQ(g_dap_store[5][15].resultant[3], 7.0);
+
+  g_dap_store[2][0].intensity[0][0] = 9.0;
+  read(2, "title\n2\n1\n1,2,3,4\n");
+  EXPECT_EQ(g_dap_store[2][0].intensity[0][0], 0.0);
+  EXPECT_EQ(g_dap_store[5][15].level[15][1], 8.0);
+}
+
+TEST_F(GivenEarthPressureFileTest, OneLevelReadsNoSegmentLine) {
+  read(1, "title\n4\n2\n1\n2\n2.0,0.0,1.0,9.0\n");
+  EXPECT_EQ(g_dap_store[4][0].intensity[0][1], 0.0);
+  EXPECT_EQ(g_dap_store[4][1].intensity[0][1], 9.0);
+}
+
+TEST_F(GivenEarthPressureFileTest, OnlyTheCaseLineTestsTheEndOfTheFile) {
+  // An empty file after the title line leaves everything zero.
+  read(1, "title\n");
+  EXPECT_EQ(g_dap_store[0][0].level[0][0], 0.0);
+  // The last point line without its line end is still read.
+  read(2, "title\n1\n1\n1,2,3,4");
+  EXPECT_EQ(g_dap_store[1][0].resultant[RESULTANT_VERTICAL_MOMENT], 3.0);
+  // A case line without its line end ends the blocks.
+  read(2, "title\n2\n1\n1,2,3,4\n5");
+  EXPECT_EQ(g_dap_store[2][0].resultant[RESULTANT_VERTICAL], 1.0);
+  EXPECT_EQ(g_dap_store[5][0].resultant[RESULTANT_VERTICAL], 0.0);
+  // A block cut short leaves the values of its missing lines unchanged:
+  // the second segment of a and all of b.
+  g_dap_store[7][1].level[0][0] = 6.0;
+  read(1, "title\n7\n2\n3\n1,0,2,4\n");
+  EXPECT_EQ(g_dap_store[7][0].intensity[0][1], 4.0);
+  EXPECT_EQ(g_dap_store[7][0].level[1][0], 0.0);
+  EXPECT_EQ(g_dap_store[7][1].level[0][0], 6.0);
+}
+
+TEST_F(GivenEarthPressureFileTest, LargestIndicesAndCountsAreAccepted) {
+  std::string text = "title\n7\n16\n17\n";
+  for (int k = 0; k < 16; ++k) text += "1," + std::to_string(-k) + ",2," + std::to_string(k) + "\n";
+  for (int point = 1; point < 16; ++point) text += "1\n";
+  read(1, text);
+  EXPECT_EQ(g_dap_store[7][0].intensity[15][1], 15.0);
+  EXPECT_EQ(g_dap_store[7][0].level[15][1], -15.0);
+}
+
+struct RefusalCase {
+  int source;
+  const char* text;
+  const char8_t* item;
+};
+
+TEST_F(GivenEarthPressureFileTest, IndicesAndCountsBeyondTheStoreAreRefused) {
+  const RefusalCase cases[] = {
+      {2, "title\n8\n1\n1,2,3,4\n", u8" のケース番号 (8) が範囲外です。"},
+      {1, "title\n-1\n1\n1\n", u8" のケース番号 (-1) が範囲外です。"},
+      {2, "title\n3\n17\n", u8" のケース 3 の検討点数 (17) が範囲外です。"},
+      {1, "title\n0\n1\n18\n", u8" のケース 0 の 1 番目の検討点の土圧強度の点数 (18) が範囲外です。"},
+      {1, "title\n5\n2\n1\n0\n", u8" のケース 5 の 2 番目の検討点の土圧強度の点数 (0) が範囲外です。"},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    g_earth_pressure_source = c.source;
+    write_file("GVRDAP.CAL", c.text);
+    expect_refused(run_reader([] { read_given_earth_pressures(); }),
+                   {utf8(u8"[error] 土圧入力ファイル (GVRDAP.CAL)") + utf8(c.item)});
+  }
+}
+
+TEST_F(GivenEarthPressureFileTest, MissingFileIsRefusedWhenTheSourceAsksForIt) {
+  for (int source : {1, 2}) {
+    g_earth_pressure_source = source;
+    expect_refused(run_reader([] { read_given_earth_pressures(); }),
+                   {utf8(u8"[error] 土圧入力ファイル (GVRDAP.CAL) が見つかりません。\n")});
+  }
+  // Computed earth pressures need no file.
+  g_earth_pressure_source = 0;
+  ReaderOutcome computed = run_reader([] { read_given_earth_pressures(); });
+  EXPECT_EQ(computed.exit_code, -100);
+  EXPECT_EQ(computed.shown, "");
+}
+
+}  // namespace
