@@ -1,0 +1,243 @@
+#include "calc/case_capture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+#include "calc/case_globals.h"
+#include "calc/progress.h"
+#include "calc/work_areas.h"
+#include "model/design_model.h"
+
+namespace {
+
+// A dynamic-water force this close to the part above the crest leaves no
+// force below the crest to take a lever arm from.
+constexpr double DEGENERATE_FORCE = 1e-10;
+
+const double* bearing_quantity(const BearingResult& result, int quantity) {
+  const double* const quantities[BEARING_QUANTITIES] = {
+      result.spread_width, result.spread_p1, result.spread_p2,      result.layer2_width,
+      result.layer2_p1,    result.layer2_p2, result.allowable_sand, result.allowable_clay,
+  };
+  return quantities[quantity];
+}
+
+double sum_of_slots(const double (&slots)[MAX_OTHER_FORCES]) {
+  double sum = 0.0;
+  for (double value : slots) sum += value;
+  return sum;
+}
+
+// Copies `source` (a field of `source_size` bytes that need not end in a NUL)
+// into `target`, cut to leave room for the closing NUL.
+template <std::size_t TargetSize, std::size_t SourceSize>
+void copy_name(char (&target)[TargetSize], const char (&source)[SourceSize]) {
+  const std::size_t length = strnlen(source, std::min(SourceSize, TargetSize - 1));
+  std::memcpy(target, source, length);
+  target[length] = '\0';
+}
+
+// The dynamic water force at the last check point and its lever arm, as the
+// deep-mixing side file takes them.
+void dynamic_water_pair(double* force, double* arm) {
+  *force = 0.0;
+  *arm = 0.0;
+  if (g_seismic_case != CONDITION_SEISMIC || g_dynamic_water_enabled != 1) return;
+  if (g_check_point_count < 1) return;
+  const DynamicWaterResult& last = g_dynamic_water[g_check_point_count - 1];
+  if (last.state == DYNAMIC_WATER_NONE) return;
+  if (last.state == DYNAMIC_WATER_BELOW_CREST) {
+    *force = last.force;
+    *arm = last.lever_arm;
+    return;
+  }
+  // Water above the crest: the part below the crest.
+  *force = last.force - last.above_force;
+  if (std::fabs(*force) >= DEGENERATE_FORCE) {
+    *arm = (last.moment - last.above_moment) / *force;
+  }
+}
+
+void capture_deep_mixing_record(int slot, const BearingResult& without_surcharge) {
+  DeepMixingRecord record{};
+  if (g_check_point_count >= 1) {
+    const CheckPoint& last = g_check_points[g_check_point_count - 1];
+    record.x = last.x;
+    record.level = last.level;
+  }
+  record.b = without_surcharge.reaction_width;
+  record.theta = without_surcharge.inclination;
+  record.p1 = without_surcharge.p1;
+  record.gamma_a_sub = g_ground_sections[0].gamma_a[1];
+  record.p1_layer = without_surcharge.spread_p1[0];
+  dynamic_water_pair(&record.dynamic_force, &record.dynamic_arm);
+  g_deep_mixing_records[slot] = record;
+}
+
+void capture_check_point(CaseResult& result, int point) {
+  const CheckPointForces& forces = g_check_point_forces[point];
+  const StabilityResult& stability = g_stability_results[point];
+  const WallSurcharge& surcharge = g_wall_surcharge[point];
+  const CheckPointOtherForces& others = g_check_point_other_forces[point];
+  for (int variant = 0; variant < 2; ++variant) {
+    result.report_flags[point][variant] = stability.page_flags[variant];
+    result.sliding_factor[point][variant] = stability.sliding_safety[variant];
+    result.overturning_factor[point][variant] = stability.overturning_safety[variant];
+  }
+  result.sum_ph[point] = forces.sum_ph;
+  result.sum_pv[point] = forces.sum_pv;
+  result.sum_pw[point] = forces.sum_pw;
+  result.sum_wv[point] = forces.sum_wv;
+  result.sum_wh[point] = forces.sum_wh;
+  result.sum_u[point] = forces.sum_u;
+  result.dynamic_p[point] = forces.dynamic_p;
+  result.surcharge_v[point] = surcharge.sum_v;
+  result.surcharge_h[point] = surcharge.sum_h;
+  result.other_v[point] = sum_of_slots(others.v);
+  result.other_h[point] = sum_of_slots(others.h);
+  result.sum_mph[point] = forces.sum_mph;
+  result.sum_mpv[point] = forces.sum_mpv;
+  result.sum_mpw[point] = forces.sum_mpw;
+  result.sum_mwv[point] = forces.sum_mwv;
+  result.sum_mwh[point] = forces.sum_mwh;
+  result.sum_mu[point] = forces.sum_mu;
+  result.dynamic_m[point] = forces.dynamic_m;
+  result.surcharge_mv[point] = surcharge.sum_mv;
+  result.surcharge_mh[point] = surcharge.sum_mh;
+  result.other_mv[point] = sum_of_slots(others.mv);
+  result.other_mh[point] = sum_of_slots(others.mh);
+  result.friction[point] = g_check_points[point].friction;
+  result.sum_h[point][0] = forces.h_without;
+  result.sum_h[point][1] = forces.h_with;
+  result.sum_v[point][0] = forces.v_without;
+  result.sum_v[point][1] = forces.v_with;
+  result.sum_mh[point][0] = forces.md_without;
+  result.sum_mh[point][1] = forces.md_with;
+  result.sum_mv[point][0] = forces.mr_without;
+  result.sum_mv[point][1] = forces.mr_with;
+}
+
+void capture_bearing_variant(CaseResult& result, int variant, const BearingResult& bearing) {
+  result.bearing_valid[variant] = bearing.valid ? 1.0 : 0.0;
+  result.p1[variant] = bearing.p1;
+  result.p2[variant] = bearing.p2;
+  result.b[variant] = bearing.reaction_width;
+  result.e[variant] = bearing.eccentricity;
+  result.d[variant] = bearing.resultant_distance;
+  result.theta[variant] = bearing.inclination;
+  for (int section = 0; section < MAX_GROUND_SECTIONS; ++section) {
+    for (int quantity = 0; quantity < BEARING_QUANTITIES; ++quantity) {
+      result.layer_values[quantity][variant][section] = bearing_quantity(bearing, quantity)[section];
+    }
+    result.q_g[variant][section] = bearing.bottom_pressure[section];
+    result.l1[variant][section] = bearing.front_equivalent_width[section];
+    result.l2[variant][section] = bearing.back_equivalent_width[section];
+    result.two_layer_route[variant][section] = bearing.equivalent_route[section];
+  }
+}
+
+// The members every case result takes, whatever the pass.
+void capture_common(CaseResult& result, const BearingResult pair[2]) {
+  result.case_number = case_number();
+  result.rwl = g_saved_rwl;
+  result.hwl = g_hwl;
+  result.lwl = g_lwl;
+  for (int point = 0; point < g_check_point_count; ++point) capture_check_point(result, point);
+  for (int variant = 0; variant < 2; ++variant) capture_bearing_variant(result, variant, pair[variant]);
+}
+
+}  // namespace
+
+void reset_case_results() {
+  for (CaseResult& result : g_case_results) {
+    result = CaseResult{};
+    result.case_number = -1;
+  }
+  for (DeepMixingRecord& record : g_deep_mixing_records) record = DeepMixingRecord{};
+}
+
+void capture_sweep_trial(SweepTrial& trial, const BearingResult pair[2]) {
+  trial.level = g_sweep_level;
+  trial.rwl = g_rwl;
+  trial.hwl = g_hwl;
+  trial.lwl = g_lwl;
+  const int s = g_seismic_case ? 1 : 0;
+  for (int point = 0; point < g_check_point_count; ++point) {
+    const CheckPointForces& forces = g_check_point_forces[point];
+    const StabilityResult& stability = g_stability_results[point];
+    for (int variant = 0; variant < 2; ++variant) {
+      trial.sliding_factor[s][point][variant] = stability.sliding_safety[variant];
+      trial.overturning_factor[s][point][variant] = stability.overturning_safety[variant];
+    }
+    trial.sum_ph[s][point] = forces.sum_ph;
+    trial.sum_pv[s][point] = forces.sum_pv;
+    trial.sum_pw[s][point] = forces.sum_pw;
+    trial.sum_wv[s][point] = forces.sum_wv;
+    trial.sum_wh[s][point] = forces.sum_wh;
+    trial.sum_u[s][point] = forces.sum_u;
+    trial.dynamic_p[s][point] = forces.dynamic_p;
+    trial.sum_mph[s][point] = forces.sum_mph;
+    trial.sum_mpv[s][point] = forces.sum_mpv;
+    trial.sum_mpw[s][point] = forces.sum_mpw;
+    trial.sum_mwv[s][point] = forces.sum_mwv;
+    trial.sum_mwh[s][point] = forces.sum_mwh;
+    trial.sum_mu[s][point] = forces.sum_mu;
+    trial.dynamic_m[s][point] = forces.dynamic_m;
+    trial.sum_h[s][point][0] = forces.h_without;
+    trial.sum_h[s][point][1] = forces.h_with;
+    trial.sum_v[s][point][0] = forces.v_without;
+    trial.sum_v[s][point][1] = forces.v_with;
+    trial.sum_mh[s][point][0] = forces.md_without;
+    trial.sum_mh[s][point][1] = forces.md_with;
+    trial.sum_mv[s][point][0] = forces.mr_without;
+    trial.sum_mv[s][point][1] = forces.mr_with;
+  }
+  for (int variant = 0; variant < 2; ++variant) {
+    const BearingResult& bearing = pair[variant];
+    trial.p1[s][variant] = bearing.p1;
+    trial.p2[s][variant] = bearing.p2;
+    trial.b[s][variant] = bearing.reaction_width;
+    trial.e[s][variant] = bearing.eccentricity;
+    trial.d[s][variant] = bearing.resultant_distance;
+    for (int quantity = 0; quantity < BEARING_QUANTITIES; ++quantity) {
+      for (int section = 0; section < MAX_GROUND_SECTIONS; ++section) {
+        trial.layer_values[quantity][s][variant][section] = bearing_quantity(bearing, quantity)[section];
+      }
+    }
+  }
+}
+
+void capture_caisson_bearing(const BearingResult pair[2]) {
+  CaissonBearingValues& values = g_caisson_detail_bearing[g_seismic_case ? 1 : 0];
+  values.p1 = pair[0].p1;
+  values.p2 = pair[0].p2;
+  values.b = pair[0].reaction_width;
+  values.reaction_case = pair[0].reaction_case;
+}
+
+void capture_ordinary_seismic_case(const BearingResult pair[2]) {
+  const int slot = case_number();
+  capture_deep_mixing_record(slot, pair[0]);
+  CaseResult result{};
+  capture_common(result, pair);
+  const double tide_levels[TIDE_COUNT] = {g_lwl, g_hwl};
+  if (const double* level = tide_entry(tide_levels)) result.tide_level = *level;
+  g_case_results[slot] = result;
+}
+
+void capture_recession_case(const BearingResult pair[2]) {
+  CaseResult result{};
+  capture_common(result, pair);
+  result.tide_level = g_recession_conditions.tide_level[g_recession_case];
+  copy_name(result.recession_tide_name, g_recession_conditions.tide_name[g_recession_case]);
+  for (int point = 0; point < g_check_point_count; ++point) {
+    const CheckPointForces& forces = g_check_point_forces[point];
+    result.wave_p[point] = forces.wave_p;
+    result.uplift_p[point] = forces.uplift_p;
+    result.wave_m[point] = forces.wave_m;
+    result.uplift_m[point] = forces.uplift_m;
+  }
+  g_case_results[case_number()] = result;
+}
