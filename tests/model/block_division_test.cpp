@@ -312,6 +312,10 @@ TEST_F(BlockDivisionTest, RealisticSectionsKeepAreaAndCentroid) {
        outline_of({{-0.35, -1.2}, {-0.35, 3.1}, {1.625, 3.1}, {1.625, 2.4},
                    {7.35, 1.85}, {7.35, -1.2}, {4.0, -1.2}, {4.0, -1.75},
                    {2.5, -1.75}, {2.5, -1.2}})},
+      {"cap of the caisson example",
+       outline_of({{0.0, 1.0}, {0.0, 2.8}, {0.2, 3.0}, {10.0, 3.0}, {10.0, 1.0}})},
+      {"fill on the L-shaped block of the stacked example",
+       outline_of({{0.6, 2.5}, {0.6, 3.0}, {7.0, 3.0}, {7.0, 1.5}, {4.5, 1.5}, {4.5, 2.5}})},
       {"staircase back of 12 steps", staircase_back(12)},
   };
   for (const auto& [name, outline] : sections) {
