@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "calc/main_entry.h"
+#include "model/design_model.h"
+#include "platform/local_clock.h"
+#include "platform/process_exit.h"
+#include "tests/support/file_text.h"
+#include "tests/support/scratch_directory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The example data sets: every folder under examples/ that holds a
+// condition file, in path order (never the order of the directory listing).
+std::vector<fs::path> example_data_sets() {
+  std::vector<fs::path> sets;
+  for (const fs::directory_entry& entry :
+       fs::recursive_directory_iterator(fs::path(QUAY_SOURCE_DIR) / "examples"))
+    if (entry.is_directory() && fs::exists(entry.path() / "gvrjkn.cal"))
+      sets.push_back(entry.path());
+  std::sort(sets.begin(), sets.end());
+  return sets;
+}
+
+void copy_data_set(const fs::path& folder) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), entry.path().filename());
+}
+
+// The page lists (.PDT) in the working directory, by name.
+std::vector<std::string> page_lists_written() {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator("."))
+    if (entry.path().extension() == ".PDT") names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class ExampleRunTest : public ScratchDirectoryTest {
+ protected:
+  void TearDown() override {
+    release_local_date_time();
+    ScratchDirectoryTest::TearDown();
+  }
+};
+
+// Each example runs end to end: chapter 1 is written, every pass ends with
+// its message and the status word is 0.
+TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
+  const std::vector<fs::path> sets = example_data_sets();
+  ASSERT_FALSE(sets.empty());
+  for (const fs::path& folder : sets) {
+    SCOPED_TRACE(folder.string());
+    for (const fs::directory_entry& entry : fs::directory_iterator("."))
+      fs::remove_all(entry.path());
+    copy_data_set(folder);
+    reset_design_model();
+    fix_local_date_time({2026, 12, 16, 9, 30, 0});
+    write_file("mode.flg", "-1\n");
+
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int exit_code = run_program(run_main_calculator);
+    const std::string window = testing::internal::GetCapturedStdout();
+    const std::string boxes = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(exit_code, 0) << boxes;
+    EXPECT_EQ(read_file("mode.flg"), "0\n");
+    EXPECT_NE(boxes.find(utf8(u8"常時／地震時 正常終了しました。")), std::string::npos)
+        << boxes;
+    EXPECT_EQ(boxes.find(utf8(u8"error")), std::string::npos) << boxes;
+    if (g_recession_conditions.enabled == 1) {
+      EXPECT_NE(boxes.find(utf8(u8"引き波時 正常終了しました。")), std::string::npos) << boxes;
+    }
+    // Chapter 1: its page list names the input page, with the run's date.
+    const std::string input_list = read_file("GVR00SKJ.PDT");
+    EXPECT_EQ(input_list.substr(0, input_list.find('\n') + 1), "入力条件\n");
+    EXPECT_NE(input_list.find("  26  12  16   9  30   0"), std::string::npos) << input_list;
+    EXPECT_TRUE(file_exists("GVR_SKJ.PFM"));
+    // The steps not built yet write no page list: chapter 1 is the only one.
+    EXPECT_EQ(page_lists_written(), std::vector<std::string>{"GVR00SKJ.PDT"});
+    EXPECT_EQ(window.substr(0, window.find('\n')), utf8(u8"重力式"));
+  }
+}
+
+}  // namespace
