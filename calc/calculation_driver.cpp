@@ -216,8 +216,10 @@ void run_sweep_case(DriverRun& run) {
 void run_tide_sweep(DriverRun& run) {
   const int sweep_enabled = g_sweep_enabled;
   const double step = g_sweep_step;
+  // The step of a sweep that is switched off is never looked at.
+  if (sweep_enabled != 1) return;
   const int capacity = sweep_trial_capacity(step);
-  if (sweep_enabled != 1 || capacity == 0) return;
+  if (capacity == 0) return;
 
   g_sweep_trials = allocate_records<SweepTrial>(static_cast<std::size_t>(capacity));
   if (!g_sweep_trials) fail_with_error_box("TRS のエリアを確保できません(main)");

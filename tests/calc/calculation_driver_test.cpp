@@ -642,6 +642,91 @@ const DriverScenario DRIVER_SCENARIOS[] = {
      {},
      {"capture_sweep_trial", "message"},
      {"message END 常時／地震時 正常終了しました。"}},
+    // Switched off, the step is never looked at: 1.8 / 1e-12 = 1.8e12 trial
+    // records could not be had, yet the run goes on without an error.
+    {"sweep switched off with a step too fine to count",
+     [] {
+       set_base_model();
+       g_sweep_enabled = 0;
+       g_sweep_step = 1e-12;
+     },
+     {},
+     {"capture_sweep_trial", "message"},
+     {"message END 常時／地震時 正常終了しました。"}},
+
+    // One sweep level, every step in order. H.W.L. = L.W.L. = 0.00, step
+    // 0.3: n = trunc(0 / 0.3) + 2 = 2, one level; R.W.L. by rule 0:
+    // 0.0 + (0.0 - 0.0) / 3 = 0.000. Each sweep case: bearing pair cleared,
+    // section 1, progress -1 (no step captions), no surcharge report, no
+    // result tables and no side-file collection although an L-shaped block
+    // and a caisson are in use; the design-condition diagram last, then the
+    // chapter. Sections: earth pressure 1, dynamic water (seismic) +1, wall
+    // weight +1, other forces (-1) none, stability +1, bearing +1.
+    {"one tide-sweep level with every step",
+     [] {
+       set_base_model();
+       g_hwl = 0.0;
+       g_sweep_enabled = 1;
+       g_sweep_step = 0.3;
+       g_dynamic_water_enabled = 1;
+       place_l_block_and_caisson();
+     },
+     {},
+     {},
+     joined(start_up_trace(false),
+            {
+                "clear_case_work_areas c0 2-0 t0 s0 r0 lwl 0.000 rwl 0.400",
+                // Ordinary condition, chapter 2.
+                "clear_bearing_results c0 2-0 t0 s0 r0 lwl 0.000 rwl 0.000",
+                "show_progress c0 2-1 t0 s0 r0 lwl 0.000 rwl 0.000 arg -1",
+                "save_restore_conditions c0 2-1 t0 s0 r0 lwl 0.000 rwl 0.000 arg 1",
+                "set_surcharge_flags c0 2-1 t0 s0 r0 lwl 0.000 rwl 0.000",
+                "build_wall_surcharge_segments c0 2-1 t0 s0 r0 lwl 0.000 rwl 0.000",
+                "run_earth_pressure_pass c0 2-1 t0 s0 r0 lwl 0.000 rwl 0.000",
+                "run_wall_weight_pass c0 2-2 t0 s0 r0 lwl 0.000 rwl 0.000",
+                "compute_wall_loads c0 2-3 t0 s0 r0 lwl 0.000 rwl 0.000",
+                "write_stability_report c0 2-3 t0 s0 r0 lwl 0.000 rwl 0.000",
+                "run_bearing_pass c0 2-4 t0 s0 r0 lwl 0.000 rwl 0.000",
+                "write_force_summary_diagram c0 2-5 t0 s0 r0 lwl 0.000 rwl 0.000",
+                "write_ground_reaction_diagram c0 2-5 t0 s0 r0 lwl 0.000 rwl 0.000",
+                "write_condition_diagram c0 2-5 t0 s0 r0 lwl 0.000 rwl 0.000",
+                "capture_sweep_trial c0 3-5 t0 s0 r0 lwl 0.000 rwl 0.000 arg 0",
+                // Seismic condition, chapter 3: dynamic water at L.W.L. (1).
+                "clear_bearing_results c1 3-5 t0 s1 r0 lwl 0.000 rwl 0.000",
+                "show_progress c1 3-1 t0 s1 r0 lwl 0.000 rwl 0.000 arg -1",
+                "save_restore_conditions c1 3-1 t0 s1 r0 lwl 0.000 rwl 0.000 arg 1",
+                "set_surcharge_flags c1 3-1 t0 s1 r0 lwl 0.000 rwl 0.000",
+                "build_wall_surcharge_segments c1 3-1 t0 s1 r0 lwl 0.000 rwl 0.000",
+                "run_earth_pressure_pass c1 3-1 t0 s1 r0 lwl 0.000 rwl 0.000",
+                "run_dynamic_water_pass c1 3-2 t0 s1 r0 lwl 0.000 rwl 0.000 arg 1",
+                "run_wall_weight_pass c1 3-3 t0 s1 r0 lwl 0.000 rwl 0.000",
+                "compute_wall_loads c1 3-4 t0 s1 r0 lwl 0.000 rwl 0.000",
+                "write_stability_report c1 3-4 t0 s1 r0 lwl 0.000 rwl 0.000",
+                "run_bearing_pass c1 3-5 t0 s1 r0 lwl 0.000 rwl 0.000",
+                "write_force_summary_diagram c1 3-6 t0 s1 r0 lwl 0.000 rwl 0.000",
+                "write_ground_reaction_diagram c1 3-6 t0 s1 r0 lwl 0.000 rwl 0.000",
+                "write_condition_diagram c1 3-6 t0 s1 r0 lwl 0.000 rwl 0.000",
+                "capture_sweep_trial c1 4-6 t0 s1 r0 lwl 0.000 rwl 0.000 arg 0",
+                // The level is H.W.L.: one trial record.
+                "write_sweep_trial_tables c1 4-6 t0 s1 r0 lwl 0.000 rwl 0.000 arg 1",
+                "write_sweep_graph c1 4-6 t0 s1 r0 lwl 0.000 rwl 0.000 arg 1",
+                "message END 連続計算(L.W.L.～H.W.L.) 正常終了しました。",
+                // R.W.L. restored; the ordinary/seismic pass from chapter 2
+                // with the case flags as read (none).
+                "reset_case_results c1 4-6 t0 s1 r0 lwl 0.000 rwl 0.400",
+                "clear_case_work_areas c1 2-6 t0 s1 r0 lwl 0.000 rwl 0.400",
+                "clear_bearing_results c0 2-6 t0 s0 r0 lwl 0.000 rwl 0.400",
+                "clear_bearing_results c1 2-6 t0 s1 r0 lwl 0.000 rwl 0.400",
+                "clear_case_work_areas c3 2-6 t1 s1 r0 lwl 0.000 rwl 0.400",
+                "clear_bearing_results c2 2-6 t1 s0 r0 lwl 0.000 rwl 0.400",
+                "clear_bearing_results c3 2-6 t1 s1 r0 lwl 0.000 rwl 0.400",
+                "write_deep_mixing_file c5 2-6 t2 s1 r0 lwl 0.000 rwl 0.400",
+                "write_caisson_detail_file c5 2-6 t2 s1 r0 lwl 0.000 rwl 0.400",
+                "message END 常時／地震時 正常終了しました。",
+                "clear_case_work_areas c5 2-6 t2 s1 r0 lwl 0.000 rwl 0.400",
+                "write_l_block_file c4 2-6 t2 s0 r1 lwl 0.000 rwl 0.400",
+                "write_result_summary_drawing c4 2-6 t2 s0 r1 lwl 0.000 rwl 0.400",
+            })},
 };
 
 std::string trace_text(const std::vector<std::string>& lines) {
@@ -774,6 +859,33 @@ TEST_F(CalculationDriverTest, RestoresTheTideLevelsAndCaseFlagsAfterTheSweep) {
   EXPECT_EQ(g_sweep_trial_count, 5);
   // The last level is H.W.L. itself.
   EXPECT_DOUBLE_EQ(g_sweep_level, 1.0);
+}
+
+// The case flags as the steps of each sweep case see them ("LO LS HO HS").
+std::vector<std::string> g_flags_seen;
+
+TEST_F(CalculationDriverTest, TheSweepForcesTheLowWaterCasesOnAndTheHighWaterCasesOff) {
+  set_base_model();
+  g_hwl = 0.3;
+  set_case_flags(0, 0, 1, 1);
+  g_sweep_enabled = 1;
+  g_sweep_step = 0.3;
+  g_flags_seen.clear();
+  g_calculation_steps.run_wall_weight_pass = [] {
+    char flags[16];
+    std::snprintf(flags, sizeof flags, "%d %d %d %d", g_case_flags[0][0], g_case_flags[0][1],
+                  g_case_flags[1][0], g_case_flags[1][1]);
+    g_flags_seen.push_back(flags);
+    return 0;
+  };
+
+  run_calculation();
+
+  // Levels 0.0 and 0.3 (n = trunc(0.3 / 0.3) + 2 = 3), two cases each, with
+  // L.W.L. ordinary and seismic forced on and H.W.L. forced off; then the
+  // H.W.L. cases of the ordinary/seismic pass with the flags as read.
+  EXPECT_EQ(g_flags_seen, (std::vector<std::string>{"1 1 0 0", "1 1 0 0", "1 1 0 0", "1 1 0 0",
+                                                    "0 0 1 1", "0 0 1 1"}));
 }
 
 struct AllocationFailureCase {
