@@ -184,6 +184,46 @@ const std::vector<DivisionCase>& division_cases() {
       {"vertex within 0.001 mm of a horizontal line",
        outline_of({{0, 0}, {0, 10}, {5, 10.0000005}, {10, 10.0000008}, {10, 0}}),
        {{R, 5, 5, 10, 10}}, 3},
+      // A left end whose vertical run leans by 0.0005 mm: a = (0,0),
+      // b = (0.0005 mm, 4), p = (3,0) nearer than s = (6,10), so the top
+      // edge from b to s is cut at x = 3 and b moves there. The interpolation
+      // divides by the distance from a: 10 - (10-4)*(6-3)/(6-0) = 7 (from b
+      // it would give 6.99999975). Piece P1 (0,0), P2 (3,0), P3 (0.0000005,4),
+      // P4 (3,7): upper triangle x (X3 + 2*3)/3, y (7+4+4)/3, base 3 - X3,
+      // height 3, with its line; band 0..4 with x (3 + X3)/2. Then the rest
+      // (3,7), (6,10), (6,3), (3,0): upper triangle x (3+2*6)/3, y (10+7+7)/3;
+      // band 3..7; lower triangle x (2*3+6)/3, y (3+0+3)/3. Lines 4 + 4.
+      {"moved vertex b interpolated from the run's first vertex",
+       outline_of({{0, 0}, {0.0000005, 4}, {6, 10}, {6, 3}, {3, 0}}),
+       {{T, (0.0000005 + 2 * 3) / 3, 5, 3 - 0.0000005, 3},
+        {R, (3 + 0.0000005) / 2, 2, 3 - 0.0000005, 4},
+        {T, 5, 8, 3, 3},
+        {R, 4.5, 5, 3, 4},
+        {T, 4, 2, 3, 3}},
+       8},
+      // Two cuts with the same left side x = 0 and two pieces of equal
+      // centroid level. Cut 1 (left end (0,-2), cut at x = 4, the apex of
+      // the notch): band -2..0, upper triangle (0,0), (4,0), (4,5) with
+      // y (5+0+0)/3 = 5/3. Cut 2 (left end (0,1), cut at x = 1): the notch
+      // edge from (4,5) to (0,1) is cut there, 5 - (5-1)*(4-1)/(4-0) = 2;
+      // band 2..3 and the lower triangle (0,1), (1,2), (0,2) with
+      // y (2+1+2)/3 = 5/3. Cut 3 (left end (1,2), key 1): the edge from
+      // (1,3) to (6,8) is cut at x = 4, 8 - (8-3)*(6-4)/(6-1) = 6; P2 (4,5)
+      // lies above P3 (1,3): diagonal split into (P3,P4,P2) and (P1,P3,P2).
+      // Cut 4 (key 4): upper triangle and band 4..6 x -2..6.
+      // The exchange sort swaps equal keys also when the centroid levels
+      // are equal, so the triangle of cut 2 comes before that of cut 1.
+      {"equal keys and equal centroid levels are exchanged",
+       outline_of({{0, -2}, {0, 0}, {4, 5}, {0, 1}, {0, 3}, {1, 3}, {6, 8}, {6, -2}}),
+       {{R, 0.5, 2.5, 1, 1},
+        {T, 1.0 / 3.0, 5.0 / 3.0, 1, 1},
+        {T, 8.0 / 3.0, 5.0 / 3.0, 4, 5},
+        {R, 2, -1, 4, 2},
+        {T, 3, 14.0 / 3.0, 1, 3},
+        {T, 2, 10.0 / 3.0, 1, 3},
+        {T, 16.0 / 3.0, 20.0 / 3.0, 2, 2},
+        {R, 5, 2, 2, 8}},
+       13},
       {"two vertices", outline_of({{0, 0}, {0, 10}}), {}, 0},
       {"no vertex", Outline{}, {}, 0},
       {"all vertices on one line", outline_of({{0, 0}, {5, 0}, {10, 0}}), {}, 0},
@@ -225,6 +265,46 @@ TEST_F(BlockDivisionTest, LinesOfABandWithTriangles) {
     EXPECT_NEAR(d->lines[i].y1, expected[i][1], TOLERANCE);
     EXPECT_NEAR(d->lines[i].x2, expected[i][2], TOLERANCE);
     EXPECT_NEAR(d->lines[i].y2, expected[i][3], TOLERANCE);
+  }
+}
+
+struct LinesCase {
+  const char* name;
+  Outline outline;
+  std::vector<DivisionLine> lines;  // in the order drawn
+};
+
+TEST_F(BlockDivisionTest, LinesOfDiagonalSplitsCollapsedSidesAndRightEnds) {
+  const LinesCase cases[] = {
+      // P1 (0,6) above P4 (4,4): the diagonal P1-P4, then the right side P4-P2.
+      {"diagonal split, falling to the right",
+       outline_of({{0, 6}, {0, 10}, {4, 4}, {4, 0}}),
+       {{0, 6, 4, 4}, {4, 4, 4, 0}}},
+      // P2 (4,6) above P3 (0,4): the diagonal P3-P2, then the right side P4-P2.
+      {"diagonal split, rising to the right",
+       outline_of({{0, 0}, {0, 4}, {4, 10}, {4, 6}}),
+       {{0, 4, 4, 6}, {4, 10, 4, 6}}},
+      // Left side collapsed to (0,5): only the right side P4-P2.
+      {"left side collapsed", outline_of({{0, 5}, {6, 8}, {6, 0}}), {{6, 8, 6, 0}}},
+      // Cut 1 at x = 4 with P1 (4,1), P2 (6,0), P3 (4,6), P4 (6,4): band
+      // t = 4, B = 1 (top, right side, bottom), then the lower triangle's
+      // right side (X2,Y1)-(X2,Y2). Cut 2 with P1 (0,3), P2 (4,1), P3 (0,6),
+      // P4 (4,6): band t = 6, B = 3, then (4,3)-(4,1).
+      {"right ends", outline_of({{6, 4}, {6, 0}, {0, 3}, {0, 6}, {4, 6}}),
+       {{4, 4, 6, 4}, {6, 4, 6, 1}, {6, 1, 4, 1}, {6, 1, 6, 0},
+        {0, 6, 4, 6}, {4, 6, 4, 3}, {4, 3, 0, 3}, {4, 3, 4, 1}}},
+  };
+  for (const LinesCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto d = divide(c.outline);
+    ASSERT_EQ(d->line_count, static_cast<int>(c.lines.size()));
+    for (int i = 0; i < d->line_count; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_NEAR(d->lines[i].x1, c.lines[i].x1, TOLERANCE);
+      EXPECT_NEAR(d->lines[i].y1, c.lines[i].y1, TOLERANCE);
+      EXPECT_NEAR(d->lines[i].x2, c.lines[i].x2, TOLERANCE);
+      EXPECT_NEAR(d->lines[i].y2, c.lines[i].y2, TOLERANCE);
+    }
   }
 }
 

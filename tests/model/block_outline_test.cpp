@@ -25,6 +25,8 @@ class BlockOutlineTest : public ::testing::Test {
   void TearDown() override { SetUp(); }
 };
 
+constexpr double UNTOUCHED_COORDINATE = 777.0;
+
 struct Vertex {
   double x, y;
 };
@@ -144,6 +146,16 @@ TEST_F(BlockOutlineTest, CaissonAndCellularOutlinesAreReadToTheMillimetre) {
     std::snprintf(printed, sizeof printed, "%.10f", v[1].y);
     EXPECT_STREQ(printed, "2.3000000000");  // not 2.2999999523
   }
+}
+
+TEST_F(BlockOutlineTest, AnyOtherKindIsReadAsTheRoundedFloatOutline) {
+  // Kind 6 has no range of its own, but its vertices read like a caisson's:
+  // the float 2.3f (2.2999999523...) comes back as 2.3, 12.35f as 12.35.
+  set_box(0, static_cast<BlockKind>(6));
+  double x = UNTOUCHED_COORDINATE, y = UNTOUCHED_COORDINATE;
+  EXPECT_EQ(get_block_vertex(0, 2, &x, &y), 0);
+  EXPECT_NEAR(x, 12.35, 1e-12);
+  EXPECT_NEAR(y, 2.3, 1e-12);
 }
 
 TEST_F(BlockOutlineTest, CornerListsAndTheLShapedOutline) {
