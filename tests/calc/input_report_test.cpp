@@ -9,8 +9,8 @@
 #include "calc/driver_settings.h"
 #include "model/design_model.h"
 #include "model/wall_base_level.h"
+#include "tests/support/design_model_test.h"
 #include "tests/support/file_text.h"
-#include "tests/support/scratch_directory.h"
 
 namespace {
 
@@ -26,11 +26,10 @@ struct ZoneValues {
   double q[SURCHARGE_CASES];
 };
 
-class InputReportTest : public ScratchDirectoryTest {
+class InputReportTest : public DesignModelTest {
  protected:
   void SetUp() override {
-    ScratchDirectoryTest::SetUp();
-    reset_design_model();
+    DesignModelTest::SetUp();
     const int date_time[6] = {24, 5, 7, 9, 3, 0};
     std::memcpy(g_run_date_time, date_time, sizeof date_time);
     std::strcpy(g_data_name, "SAMPLE");

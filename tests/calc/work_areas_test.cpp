@@ -12,8 +12,8 @@
 #include "model/design_model.h"
 #include "platform/process_exit.h"
 #include "tests/calc/record_bytes.h"
+#include "tests/support/design_model_test.h"
 #include "tests/support/file_text.h"
-#include "tests/support/scratch_directory.h"
 
 namespace {
 
@@ -30,19 +30,17 @@ bool record_and_refuse(std::size_t count, std::size_t record_size) {
   return s_calls.size() == s_refused_call;
 }
 
-class WorkAreaTest : public ScratchDirectoryTest {
+class WorkAreaTest : public DesignModelTest {
  protected:
   void SetUp() override {
-    ScratchDirectoryTest::SetUp();
-    reset_design_model();
+    DesignModelTest::SetUp();
     s_calls.clear();
     s_refused_call = 0;
     g_allocation_refusal = record_and_refuse;
   }
   void TearDown() override {
     g_allocation_refusal = nullptr;
-    reset_design_model();
-    ScratchDirectoryTest::TearDown();
+    DesignModelTest::TearDown();
   }
 };
 

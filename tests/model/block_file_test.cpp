@@ -9,21 +9,13 @@
 #include "model/design_model.h"
 #include "tests/model/block_file_text.h"
 #include "tests/model/reader_outcome.h"
+#include "tests/support/design_model_test.h"
 #include "tests/support/file_text.h"
-#include "tests/support/scratch_directory.h"
 
 namespace {
 
-class BlockFileTest : public ScratchDirectoryTest {
+class BlockFileTest : public DesignModelTest {
  protected:
-  void SetUp() override {
-    ScratchDirectoryTest::SetUp();
-    reset_design_model();
-  }
-  void TearDown() override {
-    reset_design_model();
-    ScratchDirectoryTest::TearDown();
-  }
 
   void read(const std::string& text) {
     write_file("gvrblk.cal", text);

@@ -8,22 +8,12 @@
 #include "model/design_model.h"
 #include "tests/model/block_file_text.h"
 #include "tests/model/reader_outcome.h"
+#include "tests/support/design_model_test.h"
 #include "tests/support/file_text.h"
-#include "tests/support/scratch_directory.h"
 
 namespace {
 
-class CheckPointFileTest : public ScratchDirectoryTest {
- protected:
-  void SetUp() override {
-    ScratchDirectoryTest::SetUp();
-    reset_design_model();
-  }
-  void TearDown() override {
-    reset_design_model();
-    ScratchDirectoryTest::TearDown();
-  }
-};
+class CheckPointFileTest : public DesignModelTest {};
 
 constexpr int RECORD_LINES = 23;
 constexpr int SATURATED_FIRST_LINE = 346;  // 15 records of 23 lines, then two a record

@@ -9,8 +9,8 @@
 #include "model/design_model.h"
 #include "platform/process_exit.h"
 #include "tests/model/condition_file_variants.h"
+#include "tests/support/design_model_test.h"
 #include "tests/support/file_text.h"
-#include "tests/support/scratch_directory.h"
 
 namespace {
 
@@ -20,16 +20,8 @@ namespace {
 constexpr int LAYERS = 2;
 constexpr int COMPLETE_LINES = 329 + LAYERS;
 
-class ConditionFileTest : public ScratchDirectoryTest {
+class ConditionFileTest : public DesignModelTest {
  protected:
-  void SetUp() override {
-    ScratchDirectoryTest::SetUp();
-    reset_design_model();
-  }
-  void TearDown() override {
-    reset_design_model();
-    ScratchDirectoryTest::TearDown();
-  }
 
   // Writes `text` as "gvrjkn.cal" and reads it.
   void read_text(const std::string& text) {

@@ -11,21 +11,15 @@
 #include "model/design_model.h"
 #include "model/given_earth_pressure_file.h"
 #include "tests/support/file_text.h"
-#include "tests/support/scratch_directory.h"
+#include "tests/support/design_model_test.h"
 
 namespace {
 
 // The block, check-point and given-pressure files of the example data sets,
 // read with their condition file the way a run reads them.
-class ExampleBlockFilesTest : public ScratchDirectoryTest {
+class ExampleBlockFilesTest : public DesignModelTest {
  protected:
-  void TearDown() override {
-    reset_design_model();
-    ScratchDirectoryTest::TearDown();
-  }
-
   void read_data_set(const std::string& folder) {
-    reset_design_model();
     const std::string source = std::string(QUAY_SOURCE_DIR) + "/examples/" + folder + "/";
     for (const char* name : {"gvrjkn.cal", "gvrblk.cal", "gvrknt.cal", "GVRDAP.CAL"})
       if (file_exists(source + name)) write_file(name, read_file(source + name));

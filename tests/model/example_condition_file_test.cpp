@@ -5,25 +5,20 @@
 #include "model/condition_file.h"
 #include "model/design_model.h"
 #include "tests/support/file_text.h"
-#include "tests/support/scratch_directory.h"
+#include "tests/support/design_model_test.h"
 
 namespace {
 
 // The condition file of the example data set: a caisson quay wall of -11 m
 // on a rubble mound over sand, crest +3.0 m, caisson from -12.0 m to +1.0 m,
 // check points at the caisson top and base. The file has CR LF line ends.
-class ExampleConditionFileTest : public ScratchDirectoryTest {
+class ExampleConditionFileTest : public DesignModelTest {
  protected:
   void SetUp() override {
-    ScratchDirectoryTest::SetUp();
-    reset_design_model();
+    DesignModelTest::SetUp();
     write_file("gvrjkn.cal",
                read_file(std::string(QUAY_SOURCE_DIR) + "/examples/caisson_quay_wall/gvrjkn.cal"));
     read_condition_file();
-  }
-  void TearDown() override {
-    reset_design_model();
-    ScratchDirectoryTest::TearDown();
   }
 };
 

@@ -6,21 +6,13 @@
 
 #include "model/design_model.h"
 #include "tests/model/reader_outcome.h"
+#include "tests/support/design_model_test.h"
 #include "tests/support/file_text.h"
-#include "tests/support/scratch_directory.h"
 
 namespace {
 
-class GivenEarthPressureFileTest : public ScratchDirectoryTest {
+class GivenEarthPressureFileTest : public DesignModelTest {
  protected:
-  void SetUp() override {
-    ScratchDirectoryTest::SetUp();
-    reset_design_model();
-  }
-  void TearDown() override {
-    reset_design_model();
-    ScratchDirectoryTest::TearDown();
-  }
 
   void read(int source, const std::string& text) {
     g_earth_pressure_source = source;
