@@ -9,6 +9,7 @@
 #include "model/design_model.h"
 #include "platform/local_clock.h"
 #include "platform/process_exit.h"
+#include "tests/support/example_data.h"
 #include "tests/support/file_text.h"
 #include "tests/support/scratch_directory.h"
 
@@ -21,16 +22,11 @@ namespace fs = std::filesystem;
 std::vector<fs::path> example_data_sets() {
   std::vector<fs::path> sets;
   for (const fs::directory_entry& entry :
-       fs::recursive_directory_iterator(fs::path(QUAY_SOURCE_DIR) / "examples"))
+       fs::recursive_directory_iterator(examples_folder()))
     if (entry.is_directory() && fs::exists(entry.path() / "gvrjkn.cal"))
       sets.push_back(entry.path());
   std::sort(sets.begin(), sets.end());
   return sets;
-}
-
-void copy_data_set(const fs::path& folder) {
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-    if (entry.is_regular_file()) fs::copy_file(entry.path(), entry.path().filename());
 }
 
 // The page lists (.PDT) in the working directory, by name.

@@ -10,8 +10,9 @@
 #include "model/condition_file.h"
 #include "model/design_model.h"
 #include "model/given_earth_pressure_file.h"
-#include "tests/support/file_text.h"
 #include "tests/support/design_model_test.h"
+#include "tests/support/example_data.h"
+#include "tests/support/file_text.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ namespace {
 class ExampleBlockFilesTest : public DesignModelTest {
  protected:
   void read_data_set(const std::string& folder) {
-    const std::string source = std::string(QUAY_SOURCE_DIR) + "/examples/" + folder + "/";
-    for (const char* name : {"gvrjkn.cal", "gvrblk.cal", "gvrknt.cal", "GVRDAP.CAL"})
-      if (file_exists(source + name)) write_file(name, read_file(source + name));
+    copy_data_set(examples_folder() / folder);
     read_condition_file();
     read_block_file();
     read_check_point_file();
@@ -303,10 +302,10 @@ INSTANTIATE_TEST_SUITE_P(Examples, AllBlockKindsTest,
                                          "all_block_kinds/given_resultants"));
 
 TEST_F(ExampleBlockFilesTest, BothAllKindsDataSetsShareTheirBlocksAndCheckPoints) {
-  const std::string root = std::string(QUAY_SOURCE_DIR) + "/examples/all_block_kinds/";
+  const std::filesystem::path root = examples_folder() / "all_block_kinds";
   for (const char* name : {"gvrblk.cal", "gvrknt.cal"})
-    EXPECT_EQ(read_file(root + "given_intensities/" + name),
-              read_file(root + "given_resultants/" + name))
+    EXPECT_EQ(read_file(root / "given_intensities" / name),
+              read_file(root / "given_resultants" / name))
         << name;
 }
 

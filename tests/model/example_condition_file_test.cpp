@@ -4,8 +4,8 @@
 
 #include "model/condition_file.h"
 #include "model/design_model.h"
-#include "tests/support/file_text.h"
 #include "tests/support/design_model_test.h"
+#include "tests/support/example_data.h"
 
 namespace {
 
@@ -16,8 +16,7 @@ class ExampleConditionFileTest : public DesignModelTest {
  protected:
   void SetUp() override {
     DesignModelTest::SetUp();
-    write_file("gvrjkn.cal",
-               read_file(std::string(QUAY_SOURCE_DIR) + "/examples/caisson_quay_wall/gvrjkn.cal"));
+    copy_data_set(examples_folder() / "caisson_quay_wall");
     read_condition_file();
   }
 };

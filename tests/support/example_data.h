@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+// The example data sets of the source tree, for tests that run on them in
+// their own scratch directory.
+
+// The folder that holds the example data sets; a data set is a folder below
+// it, e.g. examples_folder() / "all_block_kinds/given_intensities".
+std::filesystem::path examples_folder();
+
+// Copies every file of the data set in `folder` into the current directory,
+// replacing files of the same name.
+void copy_data_set(const std::filesystem::path& folder);
