@@ -10,10 +10,10 @@
 
 #include "calc/record_allocation.h"
 #include "model/design_model.h"
-#include "platform/process_exit.h"
 #include "tests/calc/record_bytes.h"
 #include "tests/support/design_model_test.h"
 #include "tests/support/file_text.h"
+#include "tests/support/run_outcome.h"
 
 namespace {
 
@@ -113,20 +113,13 @@ class WorkAreaRefusalTest : public WorkAreaTest,
                             public ::testing::WithParamInterface<RefusedArea> {};
 
 TEST_P(WorkAreaRefusalTest, ARefusedAreaIsNamedAndEndsTheRunWithStatusMinusOne) {
-  write_file("mode.flg", "0\n");
   g_check_point_count = 2;
   s_refused_call = GetParam().call;
-  testing::internal::CaptureStderr();
-  int exit_code = -100;
-  try {
-    allocate_work_areas();
-  } catch (const ProcessExit& end) {
-    exit_code = end.exit_code;
-  }
-  const std::string shown = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(exit_code, 1);
-  EXPECT_EQ(read_file("mode.flg"), "-1\n");
-  EXPECT_NE(shown.find(utf8(u8"[error] ") + utf8(GetParam().message)), std::string::npos) << shown;
+  const RunOutcome outcome = run_catching_end(allocate_work_areas);
+  EXPECT_EQ(outcome.exit_code, 1);
+  EXPECT_EQ(outcome.status_word, "-1\n");
+  EXPECT_NE(outcome.shown.find(utf8(u8"[error] ") + utf8(GetParam().message)), std::string::npos)
+      << outcome.shown;
   // Nothing is allocated after the refused area.
   EXPECT_EQ(s_calls.size(), GetParam().call);
 }

@@ -8,9 +8,9 @@
 
 #include "model/design_model.h"
 #include "tests/model/block_file_text.h"
-#include "tests/model/reader_outcome.h"
 #include "tests/support/design_model_test.h"
 #include "tests/support/file_text.h"
+#include "tests/support/run_outcome.h"
 
 namespace {
 
@@ -334,7 +334,7 @@ TEST_F(BlockFileTest, UnknownKindsAndCountsBeyondTheirTablesAreRefused) {
     SCOPED_TRACE(c.label);
     reset_design_model();
     write_file("gvrblk.cal", c.file);
-    expect_refused(run_reader([] { read_block_file(); }),
+    expect_refused(run_catching_end([] { read_block_file(); }),
                    {utf8(u8"ブロック設定ファイル (GVRBLK.CAL)"), utf8(c.item)});
   }
 }
@@ -343,12 +343,12 @@ TEST_F(BlockFileTest, FileEndingEarlyIsRefused) {
   std::string text = block_file({numbered_slot(2, "CAISSON")});
   text.resize(text.find("PART27"));
   write_file("gvrblk.cal", text);
-  expect_refused(run_reader([] { read_block_file(); }),
+  expect_refused(run_catching_end([] { read_block_file(); }),
                  {utf8(u8"ブロック設定ファイル (GVRBLK.CAL) が途中で終わっています。")});
 }
 
 TEST_F(BlockFileTest, MissingFileNamesTheInstalledFile) {
-  expect_refused(run_reader([] { read_block_file(); }),
+  expect_refused(run_catching_end([] { read_block_file(); }),
                  {utf8(u8"[error] 初期条件設定ファイル (GVRBLK.INR) が見つかりません。\n"
                        u8"インストールが正常に行われていない可能性があります。\n")});
 }

@@ -7,9 +7,9 @@
 
 #include "model/design_model.h"
 #include "tests/model/block_file_text.h"
-#include "tests/model/reader_outcome.h"
 #include "tests/support/design_model_test.h"
 #include "tests/support/file_text.h"
+#include "tests/support/run_outcome.h"
 
 namespace {
 
@@ -130,14 +130,14 @@ TEST_F(CheckPointFileTest, PressurePointCountIsCheckedInTheCheckPointsInUse) {
     reset_design_model();
     g_check_point_count = 2;
     write_file("gvrknt.cal", check_point_file({{record_line(1, 8), count}}));
-    expect_refused(run_reader([] { read_check_point_file(); }),
+    expect_refused(run_catching_end([] { read_check_point_file(); }),
                    {utf8(u8"検討点設定ファイル (GVRKNT.CAL) の検討点 2 の土圧作用点数 (") + count + ")"});
   }
 }
 
 TEST_F(CheckPointFileTest, FileEndingEarlyIsRefused) {
   write_file("gvrknt.cal", check_point_file({}, FILE_LINES - 1));
-  expect_refused(run_reader([] { read_check_point_file(); }),
+  expect_refused(run_catching_end([] { read_check_point_file(); }),
                  {utf8(u8"検討点設定ファイル (GVRKNT.CAL) が途中で終わっています。\n375 行目がありません。")});
 }
 
@@ -150,7 +150,7 @@ TEST_F(CheckPointFileTest, LastLineWithoutItsLineEndIsRead) {
 }
 
 TEST_F(CheckPointFileTest, MissingFileNamesTheInstalledFile) {
-  expect_refused(run_reader([] { read_check_point_file(); }),
+  expect_refused(run_catching_end([] { read_check_point_file(); }),
                  {utf8(u8"[error] 初期条件設定ファイル (GVRKNT.INR) が見つかりません。\n"
                        u8"インストールが正常に行われていない可能性があります。\n")});
 }

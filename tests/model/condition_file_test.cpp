@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "model/design_model.h"
-#include "platform/process_exit.h"
 #include "tests/model/condition_file_variants.h"
 #include "tests/support/design_model_test.h"
 #include "tests/support/file_text.h"
+#include "tests/support/run_outcome.h"
 
 namespace {
 
@@ -36,23 +36,11 @@ class ConditionFileTest : public DesignModelTest {
     read_text(join_lines(lines, static_cast<int>(lines.size()), true));
   }
 
-  // Reads `text` expecting the run to end; returns the exit code and keeps
-  // what was shown on the terminal in shown_.
-  int read_expecting_end(const std::string& text) {
+  // Reads `text` expecting the run to end.
+  static RunOutcome read_expecting_end(const std::string& text) {
     write_file("gvrjkn.cal", text);
-    write_file("mode.flg", "0\n");
-    testing::internal::CaptureStderr();
-    int exit_code = -100;
-    try {
-      read_condition_file();
-    } catch (const ProcessExit& end) {
-      exit_code = end.exit_code;
-    }
-    shown_ = testing::internal::GetCapturedStderr();
-    return exit_code;
+    return run_catching_end([] { read_condition_file(); });
   }
-
-  std::string shown_;
 };
 
 std::string text_of(const char* field) { return field; }
@@ -425,12 +413,13 @@ TEST_F(ConditionFileTest, FileEndingInsideTheFixedPartIsRefused) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lines);
     reset_design_model();
-    EXPECT_EQ(read_expecting_end(join_lines(lines, c.lines, c.final_line_end)), 1);
-    EXPECT_EQ(read_file("mode.flg"), "-1\n");
-    EXPECT_NE(shown_.find(utf8(u8"[error] 条件設定ファイル (GVRJKN.CAL) が途中で終わっています。")),
+    const RunOutcome outcome = read_expecting_end(join_lines(lines, c.lines, c.final_line_end));
+    EXPECT_EQ(outcome.exit_code, 1);
+    EXPECT_EQ(outcome.status_word, "-1\n");
+    EXPECT_NE(outcome.shown.find(utf8(u8"[error] 条件設定ファイル (GVRJKN.CAL) が途中で終わっています。")),
               std::string::npos)
-        << shown_;
-    EXPECT_NE(shown_.find(utf8(c.missing)), std::string::npos) << shown_;
+        << outcome.shown;
+    EXPECT_NE(outcome.shown.find(utf8(c.missing)), std::string::npos) << outcome.shown;
   }
 }
 
@@ -621,18 +610,10 @@ TEST_F(ConditionFileTest, CarriageReturnLineFeedReadsLikeLineFeed) {
 // ---- Missing file and refused counts ------------------------------------------
 
 TEST_F(ConditionFileTest, MissingFileIsReportedWithStatusMinusOne) {
-  write_file("mode.flg", "0\n");
-  testing::internal::CaptureStderr();
-  int exit_code = -100;
-  try {
-    read_condition_file();
-  } catch (const ProcessExit& end) {
-    exit_code = end.exit_code;
-  }
-  const std::string shown = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(exit_code, 1);
-  EXPECT_EQ(read_file("mode.flg"), "-1\n");
-  EXPECT_EQ(shown, utf8(u8"[error] 条件設定ファイル (GVRJKN.CAL) が見つかりません。\n"
+  const RunOutcome outcome = run_catching_end([] { read_condition_file(); });
+  EXPECT_EQ(outcome.exit_code, 1);
+  EXPECT_EQ(outcome.status_word, "-1\n");
+  EXPECT_EQ(outcome.shown, utf8(u8"[error] 条件設定ファイル (GVRJKN.CAL) が見つかりません。\n"
                         u8"インストールが正常に行われていない可能性があります。\n"));
 }
 
@@ -673,11 +654,12 @@ TEST_F(ConditionFileTest, CountsBeyondTheirTablesAreRefused) {
     reset_design_model();
     std::vector<std::string> lines = complete_condition_lines(LAYERS);
     lines[c.line - 1] = c.content;
-    EXPECT_EQ(read_expecting_end(join_lines(lines, COMPLETE_LINES, true)), 1);
-    EXPECT_EQ(read_file("mode.flg"), "-1\n");
-    EXPECT_NE(shown_.find(utf8(u8"[error] 条件設定ファイル (GVRJKN.CAL) の")), std::string::npos)
-        << shown_;
-    EXPECT_NE(shown_.find(utf8(c.message)), std::string::npos) << shown_;
+    const RunOutcome outcome = read_expecting_end(join_lines(lines, COMPLETE_LINES, true));
+    EXPECT_EQ(outcome.exit_code, 1);
+    EXPECT_EQ(outcome.status_word, "-1\n");
+    EXPECT_NE(outcome.shown.find(utf8(u8"[error] 条件設定ファイル (GVRJKN.CAL) の")), std::string::npos)
+        << outcome.shown;
+    EXPECT_NE(outcome.shown.find(utf8(c.message)), std::string::npos) << outcome.shown;
   }
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/data_files.h"
-#include "platform/process_exit.h"
 #include "tests/support/file_text.h"
+#include "tests/support/run_outcome.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -31,22 +31,16 @@ TEST_F(ConditionLineReaderTest, TextIsTrimmedAndCutInBytes) {
 
 TEST_F(ConditionLineReaderTest, MissingRequiredLineIsRefused) {
   write_file("test.cal", "1\n2\n");
-  write_file("mode.flg", "0\n");
-  testing::internal::CaptureStderr();
-  int exit_code = 0;
-  try {
+  const RunOutcome outcome = run_catching_end([] {
     ConditionLineReader in(open_input_file("test.cal"), TITLE);
     in.skip_lines(3);
-  } catch (const ProcessExit& end) {
-    exit_code = end.exit_code;
-  }
-  std::string shown = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(exit_code, 1);
-  EXPECT_EQ(read_file("mode.flg"), "-1\n");
-  EXPECT_NE(shown.find(utf8(u8"[error] テストファイル (TEST.CAL) が途中で終わっています。\n"
-                            u8"3 行目がありません。")),
+  });
+  EXPECT_EQ(outcome.exit_code, 1);
+  EXPECT_EQ(outcome.status_word, "-1\n");
+  EXPECT_NE(outcome.shown.find(utf8(u8"[error] テストファイル (TEST.CAL) が途中で終わっています。\n"
+                                    u8"3 行目がありません。")),
             std::string::npos)
-      << shown;
+      << outcome.shown;
 }
 
 TEST_F(ConditionLineReaderTest, MissingOptionalLineLeavesTargetsAndNeverRereads) {

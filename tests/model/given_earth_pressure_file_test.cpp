@@ -5,9 +5,9 @@
 #include <string>
 
 #include "model/design_model.h"
-#include "tests/model/reader_outcome.h"
 #include "tests/support/design_model_test.h"
 #include "tests/support/file_text.h"
+#include "tests/support/run_outcome.h"
 
 namespace {
 
@@ -143,7 +143,7 @@ TEST_F(GivenEarthPressureFileTest, IndicesAndCountsBeyondTheStoreAreRefused) {
     SCOPED_TRACE(c.text);
     g_earth_pressure_source = c.source;
     write_file("GVRDAP.CAL", c.text);
-    expect_refused(run_reader([] { read_given_earth_pressures(); }),
+    expect_refused(run_catching_end([] { read_given_earth_pressures(); }),
                    {utf8(u8"[error] 土圧入力ファイル (GVRDAP.CAL)") + utf8(c.item)});
   }
 }
@@ -151,12 +151,12 @@ TEST_F(GivenEarthPressureFileTest, IndicesAndCountsBeyondTheStoreAreRefused) {
 TEST_F(GivenEarthPressureFileTest, MissingFileIsRefusedWhenTheSourceAsksForIt) {
   for (int source : {1, 2}) {
     g_earth_pressure_source = source;
-    expect_refused(run_reader([] { read_given_earth_pressures(); }),
+    expect_refused(run_catching_end([] { read_given_earth_pressures(); }),
                    {utf8(u8"[error] 土圧入力ファイル (GVRDAP.CAL) が見つかりません。\n")});
   }
   // Computed earth pressures need no file.
   g_earth_pressure_source = 0;
-  ReaderOutcome computed = run_reader([] { read_given_earth_pressures(); });
+  RunOutcome computed = run_catching_end([] { read_given_earth_pressures(); });
   EXPECT_EQ(computed.exit_code, -100);
   EXPECT_EQ(computed.shown, "");
 }

@@ -1,16 +1,16 @@
-#include "tests/model/reader_outcome.h"
+#include "tests/support/run_outcome.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/process_exit.h"
 #include "tests/support/file_text.h"
 
-ReaderOutcome run_reader(const std::function<void()>& reader) {
+RunOutcome run_catching_end(const std::function<void()>& step) {
   write_file("mode.flg", "0\n");
-  ReaderOutcome outcome{-100, "", ""};
+  RunOutcome outcome{-100, "", ""};
   testing::internal::CaptureStderr();
   try {
-    reader();
+    step();
   } catch (const ProcessExit& end) {
     outcome.exit_code = end.exit_code;
   }
@@ -19,7 +19,7 @@ ReaderOutcome run_reader(const std::function<void()>& reader) {
   return outcome;
 }
 
-void expect_refused(const ReaderOutcome& outcome, std::initializer_list<std::string> fragments) {
+void expect_refused(const RunOutcome& outcome, std::initializer_list<std::string> fragments) {
   EXPECT_EQ(outcome.exit_code, 1);
   EXPECT_EQ(outcome.status_word, "-1\n");
   EXPECT_EQ(outcome.shown.rfind("[error] ", 0), 0u) << outcome.shown;
