@@ -26,6 +26,23 @@ struct ZoneValues {
   double q[SURCHARGE_CASES];
 };
 
+// The start of every page, line 1 to line 29: the page's own name in lower
+// case, the line count it states, the chapter heading, then sections 1-1 to
+// 1-3 with the levels as printed ("%7.3f", seven columns): the wall crest,
+// the wall base, H.W.L., L.W.L. and R.W.L.
+std::string page_start(const char* crest, const char* base, const char* hwl,
+                       const char* lwl, const char* rwl) {
+  return std::string("gvr_skj.pfm\n60\n\n\n1.設計条件\n\n\n") +
+         " 1-1.形状寸法\n\n" +
+         "   壁体天端高                                                " + crest + " (m)\n\n" +
+         "   壁体底面高                                                " + base + " (m)\n\n\n\n" +
+         " 1-2.潮　位\n\n" +
+         "   H.W.L                                                     " + hwl + " (m)\n\n" +
+         "   L.W.L                                                     " + lwl + " (m)\n\n\n\n" +
+         " 1-3.残留水位\n\n" +
+         "   R.W.L                                                     " + rwl + " (m)\n\n\n\n";
+}
+
 class InputReportTest : public DesignModelTest {
  protected:
   void SetUp() override {
@@ -93,36 +110,8 @@ TEST_F(InputReportTest, SeismicWithRecessionAndOneZone) {
   set_ground_types({GROUND_SAND});
   expect_report(
       // 49 lines follow line 2; line 2 states 60 all the same.
-      R"(gvr_skj.pfm
-60
-
-
-1.設計条件
-
-
- 1-1.形状寸法
-
-   壁体天端高                                                  3.000 (m)
-
-   壁体底面高                                                -12.500 (m)
-
-
-
- 1-2.潮　位
-
-   H.W.L                                                       1.800 (m)
-
-   L.W.L                                                       0.000 (m)
-
-
-
- 1-3.残留水位
-
-   R.W.L                                                       0.600 (m)
-
-
-
- 1-4.上載荷重
+      page_start("  3.000", "-12.500", "  1.800", "  0.000", "  0.600") +
+      R"( 1-4.上載荷重
                                             常  時   地震時   引波時
                                            (kN/m$U2$Z)  (kN/m$U2$Z)  (kN/m$U2$Z)
                                             10.000    5.000    7.500
@@ -163,36 +152,8 @@ TEST_F(InputReportTest, OrdinaryOnlyUnderRoadsAndRivers) {
   set_ground_types({GROUND_CLAY});
   expect_report(
       // 45 lines follow line 2; line 2 states 60 all the same.
-      R"(gvr_skj.pfm
-60
-
-
-1.設計条件
-
-
- 1-1.形状寸法
-
-   壁体天端高                                                  2.000 (m)
-
-   壁体底面高                                                 -8.250 (m)
-
-
-
- 1-2.潮　位
-
-   H.W.L                                                       2.100 (m)
-
-   L.W.L                                                      -0.300 (m)
-
-
-
- 1-3.残留水位
-
-   R.W.L                                                       0.400 (m)
-
-
-
- 1-4.上載荷重
+      page_start("  2.000", " -8.250", "  2.100", " -0.300", "  0.400") +
+      R"( 1-4.上載荷重
                                                               常  時
                                                              (kN/m$U2$Z)
                                                               12.000
@@ -232,36 +193,8 @@ TEST_F(InputReportTest, PositionedZonesAreTestedOnOtherColumnsThanShown) {
   set_ground_types({GROUND_SAND});
   expect_report(
       // 50 lines follow line 2; line 2 states 60 all the same.
-      R"(gvr_skj.pfm
-60
-
-
-1.設計条件
-
-
- 1-1.形状寸法
-
-   壁体天端高                                                  3.500 (m)
-
-   壁体底面高                                                -10.000 (m)
-
-
-
- 1-2.潮　位
-
-   H.W.L                                                       1.500 (m)
-
-   L.W.L                                                       0.000 (m)
-
-
-
- 1-3.残留水位
-
-   R.W.L                                                       0.500 (m)
-
-
-
- 1-4.上載荷重
+      page_start("  3.500", "-10.000", "  1.500", "  0.000", "  0.500") +
+      R"( 1-4.上載荷重
                              作用位置       常  時   地震時   引波時
                                 (m)        (kN/m$U2$Z)  (kN/m$U2$Z)  (kN/m$U2$Z)
                              0.000～  5.000   10.000    5.000   10.000
@@ -303,36 +236,8 @@ TEST_F(InputReportTest, TwoZonesOneNegativeAndAllBearingRows) {
   set_ground_types({GROUND_SAND_OVER_CLAY, GROUND_SCP});
   expect_report(
       // 53 lines follow line 2; line 2 states 60 all the same.
-      R"(gvr_skj.pfm
-60
-
-
-1.設計条件
-
-
- 1-1.形状寸法
-
-   壁体天端高                                                  4.000 (m)
-
-   壁体底面高                                                -15.750 (m)
-
-
-
- 1-2.潮　位
-
-   H.W.L                                                       2.000 (m)
-
-   L.W.L                                                       0.000 (m)
-
-
-
- 1-3.残留水位
-
-   R.W.L                                                       0.700 (m)
-
-
-
- 1-4.上載荷重
+      page_start("  4.000", "-15.750", "  2.000", "  0.000", "  0.700") +
+      R"( 1-4.上載荷重
                                       作用位置       常  時   地震時
                                          (m)        (kN/m$U2$Z)  (kN/m$U2$Z)
                                    -2.000～  6.000   20.000   10.000
@@ -377,36 +282,8 @@ TEST_F(InputReportTest, SeismicZeroNumbersTheSafetyFactorsSeven) {
   set_ground_types({GROUND_SAND_OVER_SCP});
   expect_report(
       // 48 lines follow line 2; line 2 states 60 all the same.
-      R"(gvr_skj.pfm
-60
-
-
-1.設計条件
-
-
- 1-1.形状寸法
-
-   壁体天端高                                                  2.500 (m)
-
-   壁体底面高                                                 -6.000 (m)
-
-
-
- 1-2.潮　位
-
-   H.W.L                                                       1.200 (m)
-
-   L.W.L                                                       0.100 (m)
-
-
-
- 1-3.残留水位
-
-   R.W.L                                                       0.500 (m)
-
-
-
- 1-4.上載荷重
+      page_start("  2.500", " -6.000", "  1.200", "  0.100", "  0.500") +
+      R"( 1-4.上載荷重
                                             作用位置         常  時
                                                (m)          (kN/m2)
                                           0.000～  3.000      5.000
