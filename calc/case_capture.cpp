@@ -76,61 +76,86 @@ void capture_deep_mixing_record(int slot, const BearingResult& without_surcharge
   g_deep_mixing_records[slot] = record;
 }
 
-void capture_check_point(CaseResult& result, int point) {
+// A case result and a sweep trial keep the same columns of a check point and
+// of a bearing variant; a sweep trial keeps them once for each condition. The
+// copies below take `entry`, which picks the entry of a column for the check
+// point or the variant (and in a sweep trial the condition), so that both
+// records take their columns by the same rules.
+
+// The safety factors and the force totals of check point `point`.
+template <class Record, class Entry>
+void copy_check_point_columns(Record& record, Entry entry, int point) {
   const CheckPointForces& forces = g_check_point_forces[point];
+  const StabilityResult& stability = g_stability_results[point];
+  for (int variant = 0; variant < 2; ++variant) {
+    entry(record.sliding_factor)[variant] = stability.sliding_safety[variant];
+    entry(record.overturning_factor)[variant] = stability.overturning_safety[variant];
+  }
+  entry(record.sum_ph) = forces.sum_ph;
+  entry(record.sum_pv) = forces.sum_pv;
+  entry(record.sum_pw) = forces.sum_pw;
+  entry(record.sum_wv) = forces.sum_wv;
+  entry(record.sum_wh) = forces.sum_wh;
+  entry(record.sum_u) = forces.sum_u;
+  entry(record.dynamic_p) = forces.dynamic_p;
+  entry(record.sum_mph) = forces.sum_mph;
+  entry(record.sum_mpv) = forces.sum_mpv;
+  entry(record.sum_mpw) = forces.sum_mpw;
+  entry(record.sum_mwv) = forces.sum_mwv;
+  entry(record.sum_mwh) = forces.sum_mwh;
+  entry(record.sum_mu) = forces.sum_mu;
+  entry(record.dynamic_m) = forces.dynamic_m;
+  entry(record.sum_h)[0] = forces.h_without;
+  entry(record.sum_h)[1] = forces.h_with;
+  entry(record.sum_v)[0] = forces.v_without;
+  entry(record.sum_v)[1] = forces.v_with;
+  entry(record.sum_mh)[0] = forces.md_without;
+  entry(record.sum_mh)[1] = forces.md_with;
+  entry(record.sum_mv)[0] = forces.mr_without;
+  entry(record.sum_mv)[1] = forces.mr_with;
+}
+
+// The base reaction of a bearing variant and its quantities per design
+// section.
+template <class Record, class Entry>
+void copy_bearing_columns(Record& record, Entry entry, const BearingResult& bearing) {
+  entry(record.p1) = bearing.p1;
+  entry(record.p2) = bearing.p2;
+  entry(record.b) = bearing.reaction_width;
+  entry(record.e) = bearing.eccentricity;
+  entry(record.d) = bearing.resultant_distance;
+  for (int quantity = 0; quantity < BEARING_QUANTITIES; ++quantity) {
+    for (int section = 0; section < MAX_GROUND_SECTIONS; ++section) {
+      entry(record.layer_values[quantity])[section] = bearing_quantity(bearing, quantity)[section];
+    }
+  }
+}
+
+void capture_check_point(CaseResult& result, int point) {
+  copy_check_point_columns(result, [point](auto& column) -> auto& { return column[point]; },
+                           point);
   const StabilityResult& stability = g_stability_results[point];
   const WallSurcharge& surcharge = g_wall_surcharge[point];
   const CheckPointOtherForces& others = g_check_point_other_forces[point];
-  for (int variant = 0; variant < 2; ++variant) {
+  for (int variant = 0; variant < 2; ++variant)
     result.report_flags[point][variant] = stability.page_flags[variant];
-    result.sliding_factor[point][variant] = stability.sliding_safety[variant];
-    result.overturning_factor[point][variant] = stability.overturning_safety[variant];
-  }
-  result.sum_ph[point] = forces.sum_ph;
-  result.sum_pv[point] = forces.sum_pv;
-  result.sum_pw[point] = forces.sum_pw;
-  result.sum_wv[point] = forces.sum_wv;
-  result.sum_wh[point] = forces.sum_wh;
-  result.sum_u[point] = forces.sum_u;
-  result.dynamic_p[point] = forces.dynamic_p;
   result.surcharge_v[point] = surcharge.sum_v;
   result.surcharge_h[point] = surcharge.sum_h;
   result.other_v[point] = sum_of_slots(others.v);
   result.other_h[point] = sum_of_slots(others.h);
-  result.sum_mph[point] = forces.sum_mph;
-  result.sum_mpv[point] = forces.sum_mpv;
-  result.sum_mpw[point] = forces.sum_mpw;
-  result.sum_mwv[point] = forces.sum_mwv;
-  result.sum_mwh[point] = forces.sum_mwh;
-  result.sum_mu[point] = forces.sum_mu;
-  result.dynamic_m[point] = forces.dynamic_m;
   result.surcharge_mv[point] = surcharge.sum_mv;
   result.surcharge_mh[point] = surcharge.sum_mh;
   result.other_mv[point] = sum_of_slots(others.mv);
   result.other_mh[point] = sum_of_slots(others.mh);
   result.friction[point] = g_check_points[point].friction;
-  result.sum_h[point][0] = forces.h_without;
-  result.sum_h[point][1] = forces.h_with;
-  result.sum_v[point][0] = forces.v_without;
-  result.sum_v[point][1] = forces.v_with;
-  result.sum_mh[point][0] = forces.md_without;
-  result.sum_mh[point][1] = forces.md_with;
-  result.sum_mv[point][0] = forces.mr_without;
-  result.sum_mv[point][1] = forces.mr_with;
 }
 
 void capture_bearing_variant(CaseResult& result, int variant, const BearingResult& bearing) {
+  copy_bearing_columns(result, [variant](auto& column) -> auto& { return column[variant]; },
+                       bearing);
   result.bearing_valid[variant] = bearing.valid ? 1.0 : 0.0;
-  result.p1[variant] = bearing.p1;
-  result.p2[variant] = bearing.p2;
-  result.b[variant] = bearing.reaction_width;
-  result.e[variant] = bearing.eccentricity;
-  result.d[variant] = bearing.resultant_distance;
   result.theta[variant] = bearing.inclination;
   for (int section = 0; section < MAX_GROUND_SECTIONS; ++section) {
-    for (int quantity = 0; quantity < BEARING_QUANTITIES; ++quantity) {
-      result.layer_values[quantity][variant][section] = bearing_quantity(bearing, quantity)[section];
-    }
     result.q_g[variant][section] = bearing.bottom_pressure[section];
     result.l1[variant][section] = bearing.front_equivalent_width[section];
     result.l2[variant][section] = bearing.back_equivalent_width[section];
@@ -164,49 +189,12 @@ void capture_sweep_trial(SweepTrial& trial, const BearingResult pair[2]) {
   trial.hwl = g_hwl;
   trial.lwl = g_lwl;
   const int s = g_seismic_case ? 1 : 0;
-  for (int point = 0; point < g_check_point_count; ++point) {
-    const CheckPointForces& forces = g_check_point_forces[point];
-    const StabilityResult& stability = g_stability_results[point];
-    for (int variant = 0; variant < 2; ++variant) {
-      trial.sliding_factor[s][point][variant] = stability.sliding_safety[variant];
-      trial.overturning_factor[s][point][variant] = stability.overturning_safety[variant];
-    }
-    trial.sum_ph[s][point] = forces.sum_ph;
-    trial.sum_pv[s][point] = forces.sum_pv;
-    trial.sum_pw[s][point] = forces.sum_pw;
-    trial.sum_wv[s][point] = forces.sum_wv;
-    trial.sum_wh[s][point] = forces.sum_wh;
-    trial.sum_u[s][point] = forces.sum_u;
-    trial.dynamic_p[s][point] = forces.dynamic_p;
-    trial.sum_mph[s][point] = forces.sum_mph;
-    trial.sum_mpv[s][point] = forces.sum_mpv;
-    trial.sum_mpw[s][point] = forces.sum_mpw;
-    trial.sum_mwv[s][point] = forces.sum_mwv;
-    trial.sum_mwh[s][point] = forces.sum_mwh;
-    trial.sum_mu[s][point] = forces.sum_mu;
-    trial.dynamic_m[s][point] = forces.dynamic_m;
-    trial.sum_h[s][point][0] = forces.h_without;
-    trial.sum_h[s][point][1] = forces.h_with;
-    trial.sum_v[s][point][0] = forces.v_without;
-    trial.sum_v[s][point][1] = forces.v_with;
-    trial.sum_mh[s][point][0] = forces.md_without;
-    trial.sum_mh[s][point][1] = forces.md_with;
-    trial.sum_mv[s][point][0] = forces.mr_without;
-    trial.sum_mv[s][point][1] = forces.mr_with;
-  }
-  for (int variant = 0; variant < 2; ++variant) {
-    const BearingResult& bearing = pair[variant];
-    trial.p1[s][variant] = bearing.p1;
-    trial.p2[s][variant] = bearing.p2;
-    trial.b[s][variant] = bearing.reaction_width;
-    trial.e[s][variant] = bearing.eccentricity;
-    trial.d[s][variant] = bearing.resultant_distance;
-    for (int quantity = 0; quantity < BEARING_QUANTITIES; ++quantity) {
-      for (int section = 0; section < MAX_GROUND_SECTIONS; ++section) {
-        trial.layer_values[quantity][s][variant][section] = bearing_quantity(bearing, quantity)[section];
-      }
-    }
-  }
+  for (int point = 0; point < g_check_point_count; ++point)
+    copy_check_point_columns(trial, [s, point](auto& column) -> auto& { return column[s][point]; },
+                             point);
+  for (int variant = 0; variant < 2; ++variant)
+    copy_bearing_columns(trial, [s, variant](auto& column) -> auto& { return column[s][variant]; },
+                         pair[variant]);
 }
 
 void capture_caisson_bearing(const BearingResult pair[2]) {
