@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "model/condition_line_reader.h"
+#include "model/input_file.h"
 #include "model/status_word.h"
 #include "model/value_rows.h"
 #include "model/wall_blocks.h"
-#include "platform/data_files.h"
 
 namespace {
 
@@ -269,8 +269,7 @@ void check_catalogue_references() {
 }  // namespace
 
 int read_block_file() {
-  std::FILE* file = open_input_file(FILE_NAME);
-  if (file == nullptr) fail_with_error_box(MISSING_FILE_MESSAGE);
+  std::FILE* file = open_required_input_file(FILE_NAME, MISSING_FILE_MESSAGE);
   ConditionLineReader in(file, FILE_TITLE);
 
   in.skip_lines(2);  // two numbers nothing uses

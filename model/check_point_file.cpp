@@ -5,9 +5,8 @@
 #include "model/check_points.h"
 #include "model/condition_line_reader.h"
 #include "model/design_model.h"
-#include "model/status_word.h"
+#include "model/input_file.h"
 #include "model/value_rows.h"
-#include "platform/data_files.h"
 
 namespace {
 
@@ -62,8 +61,7 @@ void read_check_point(ConditionLineReader& in, CheckPoint& point, int index) {
 }  // namespace
 
 int read_check_point_file() {
-  std::FILE* file = open_input_file(FILE_NAME);
-  if (file == nullptr) fail_with_error_box(MISSING_FILE_MESSAGE);
+  std::FILE* file = open_required_input_file(FILE_NAME, MISSING_FILE_MESSAGE);
   ConditionLineReader in(file, FILE_TITLE);
 
   for (int i = 0; i < MAX_CHECK_POINTS; ++i) read_check_point(in, g_check_points[i], i);

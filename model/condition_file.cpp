@@ -5,8 +5,7 @@
 
 #include "model/condition_line_reader.h"
 #include "model/design_model.h"
-#include "model/status_word.h"
-#include "platform/data_files.h"
+#include "model/input_file.h"
 
 namespace {
 
@@ -355,8 +354,7 @@ void read_optional_sections(ConditionLineReader& in) {
 }  // namespace
 
 int read_condition_file() {
-  std::FILE* file = open_input_file(CONDITION_FILE);
-  if (file == nullptr) fail_with_error_box(MISSING_FILE_MESSAGE);
+  std::FILE* file = open_required_input_file(CONDITION_FILE, MISSING_FILE_MESSAGE);
   ConditionLineReader in(file, FILE_TITLE);
   read_fixed_part(in);
   read_optional_sections(in);

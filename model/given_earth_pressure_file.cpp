@@ -5,8 +5,7 @@
 #include "model/condition_line_reader.h"
 #include "model/design_model.h"
 #include "model/given_earth_pressures.h"
-#include "model/status_word.h"
-#include "platform/data_files.h"
+#include "model/input_file.h"
 
 namespace {
 
@@ -85,8 +84,7 @@ void read_given_earth_pressures() {
   const int source = g_earth_pressure_source;
   if (source != SOURCE_INTENSITIES && source != SOURCE_RESULTANTS) return;
 
-  std::FILE* file = open_input_file(FILE_NAME);
-  if (file == nullptr) fail_with_error_box(MISSING_FILE_MESSAGE);
+  std::FILE* file = open_required_input_file(FILE_NAME, MISSING_FILE_MESSAGE);
   ConditionLineReader in(file, FILE_TITLE);
   // Blocks may stop anywhere: only the case line tells whether another block
   // follows, and a line missing inside a block leaves its values unchanged.
