@@ -11,6 +11,7 @@
 #include "calc/progress.h"
 #include "calc/work_areas.h"
 #include "model/design_model.h"
+#include "tests/calc/case_step_test.h"
 #include "tests/calc/record_bytes.h"
 
 namespace {
@@ -31,17 +32,12 @@ double CheckPointForces::*const FORCE_MEMBERS[26] = {
 };
 
 // Two check points in use, with hand-filled work areas and bearing pair.
-class CaseCaptureTest : public ::testing::Test {
+class CaseCaptureTest : public CaseStepTest {
  protected:
   void SetUp() override {
-    reset_design_model();
-    for (CheckPoint& point : g_check_points) point = CheckPoint{};
+    CaseStepTest::SetUp();
     g_check_point_count = 2;
     allocate_work_areas();
-    g_recession_pass = 0;
-    g_tide_index = 0;
-    g_seismic_case = 0;
-    g_recession_case = 0;
     g_caisson_detail_bearing[0] = CaissonBearingValues{};
     g_caisson_detail_bearing[1] = CaissonBearingValues{};
     reset_case_results();
@@ -57,10 +53,6 @@ class CaseCaptureTest : public ::testing::Test {
     for (int point = 0; point < 2; ++point) fill_check_point(point);
     fill_bearing(pair[0], 100.0);
     fill_bearing(pair[1], 200.0);
-  }
-  void TearDown() override {
-    g_recession_pass = g_tide_index = g_seismic_case = g_recession_case = 0;
-    reset_design_model();
   }
 
   // Every value of check point p is 1000·(p + 1) + its member number, so a

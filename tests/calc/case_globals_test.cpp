@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "model/design_model.h"
+#include "tests/calc/case_step_test.h"
 
 namespace {
 
@@ -37,19 +38,13 @@ const CaseState CASE_STATES[] = {
     {"RecessionThirdTide", 1, 2, 0, 2, 6, NO_TIDE, 4, 2},
 };
 
-class CaseGlobalsTest : public ::testing::TestWithParam<CaseState> {
+class CaseGlobalsTest : public CaseStepTest, public ::testing::WithParamInterface<CaseState> {
  protected:
   void SetUp() override {
-    reset_design_model();
+    CaseStepTest::SetUp();
     const CaseState& state = GetParam();
-    g_recession_pass = state.recession_pass;
-    g_tide_index = state.tide_index;
-    g_seismic_case = state.seismic_case;
-    g_recession_case = state.recession_case;
-  }
-  void TearDown() override {
-    g_recession_pass = g_tide_index = g_seismic_case = g_recession_case = 0;
-    reset_design_model();
+    set_case_under_way(state.recession_pass, state.tide_index, state.seismic_case,
+                       state.recession_case);
   }
 };
 
@@ -98,19 +93,17 @@ TEST_P(CaseGlobalsTest, TwoTideTablesAreReadOnlyForATideOfTheirOwn) {
 INSTANTIATE_TEST_SUITE_P(Cases, CaseGlobalsTest, ::testing::ValuesIn(CASE_STATES),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CaseGlobalsBetweenPassesTest, TideTwoBeforeTheRecessionPassHasNoTideEntry) {
+class CaseGlobalsBetweenPassesTest : public CaseStepTest {};
+
+TEST_F(CaseGlobalsBetweenPassesTest, TideTwoBeforeTheRecessionPassHasNoTideEntry) {
   // The ordinary/seismic loop leaves the tide at 2 before the recession
   // pass is switched on.
-  reset_design_model();
-  g_recession_pass = 0;
-  g_tide_index = 2;
-  g_seismic_case = 0;
+  set_case_under_way(0, 2, 0, 0);
   double table[TIDE_COUNT] = {1.0, 2.0};
   EXPECT_EQ(case_tide(), NO_TIDE);
   EXPECT_EQ(tide_entry(table), nullptr);
   EXPECT_EQ(case_flag(CONDITION_ORDINARY), 0);
   EXPECT_STREQ(case_title(), "");
-  g_tide_index = 0;
 }
 
 }  // namespace

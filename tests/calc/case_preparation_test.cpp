@@ -11,25 +11,12 @@
 #include "calc/wedge_conversion_point.h"
 #include "calc/work_areas.h"
 #include "model/design_model.h"
+#include "tests/calc/case_step_test.h"
 #include "tests/calc/record_bytes.h"
 
 namespace {
 
-class CasePreparationTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    reset_design_model();
-    for (CheckPoint& point : g_check_points) point = CheckPoint{};
-    g_tide_index = 0;
-    g_seismic_case = 0;
-    g_recession_pass = 0;
-    g_recession_case = 0;
-  }
-  void TearDown() override {
-    g_tide_index = g_seismic_case = g_recession_pass = g_recession_case = 0;
-    reset_design_model();
-  }
-};
+class CasePreparationTest : public CaseStepTest {};
 
 // ---- save_restore_conditions ----------------------------------------------
 
