@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -70,22 +71,19 @@ bool take_real(const char*& text, char (&digits)[256]) {
   return true;
 }
 
-bool convert_double(const char*& text, double* target) {
+// A real in the precision of its target: double ("%lf") or float ("%f",
+// converted as a float). A value beyond the range of the target converts
+// nothing.
+template <typename Real>
+bool convert_real(const char*& text, Real* target) {
   const char* p = text;
   char digits[256];
   if (!take_real(p, digits)) return false;
-  double value = std::strtod(digits, nullptr);
-  if (!std::isfinite(value)) return false;
-  *target = value;
-  text = p;
-  return true;
-}
-
-bool convert_float(const char*& text, float* target) {
-  const char* p = text;
-  char digits[256];
-  if (!take_real(p, digits)) return false;
-  float value = std::strtof(digits, nullptr);
+  Real value;
+  if constexpr (std::is_same_v<Real, float>)
+    value = std::strtof(digits, nullptr);
+  else
+    value = std::strtod(digits, nullptr);
   if (!std::isfinite(value)) return false;
   *target = value;
   text = p;
@@ -102,11 +100,11 @@ bool convert_value(const char*& text, const char*& format, std::va_list& targets
   }
   if (format[0] == 'f') {
     ++format;
-    return convert_float(text, va_arg(targets, float*));
+    return convert_real(text, va_arg(targets, float*));
   }
   if (format[0] == 'l' && format[1] == 'f') {
     format += 2;
-    return convert_double(text, va_arg(targets, double*));
+    return convert_real(text, va_arg(targets, double*));
   }
   return false;  // not a conversion of the data files
 }

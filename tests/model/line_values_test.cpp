@@ -74,4 +74,16 @@ TEST(LineValuesTest, MixedConversionsAndSinglePrecision) {
   EXPECT_EQ(f, 0.1f);
 }
 
+TEST(LineValuesTest, ValueBeyondTheRangeOfItsTargetDoesNotConvert) {
+  // 1e39 lies beyond the largest float (about 3.4e38) and within a double;
+  // 1e400 lies beyond the largest double (about 1.8e308). A value that does
+  // not convert stops the line and leaves its target as it was.
+  float f = 2.0f;
+  double d = 3.0;
+  EXPECT_EQ(scan_line_values("1e39,1e39\n", "%f,%lf", &f, &d), 0);
+  EXPECT_EQ(f, 2.0f);
+  EXPECT_EQ(scan_line_values("1e39,1e400\n", "%lf,%lf", &d, &d), 1);
+  EXPECT_EQ(d, 1e39);
+}
+
 }  // namespace
