@@ -10,26 +10,19 @@
 #include "model/condition_file.h"
 #include "model/design_model.h"
 #include "model/wall_base_level.h"
-#include "tests/support/file_text.h"
-#include "tests/support/scratch_directory.h"
+#include "tests/support/design_model_test.h"
+#include "tests/support/example_data.h"
 
 namespace {
 
 // The block outlines and the wall base level of the example data sets, read
 // the way a run reads them. Expected vertices are copied from the outline
 // lines of the examples' "gvrblk.cal".
-class ExampleBlockOutlineTest : public ScratchDirectoryTest {
+class ExampleBlockOutlineTest : public DesignModelTest {
  protected:
-  void TearDown() override {
-    reset_design_model();
-    ScratchDirectoryTest::TearDown();
-  }
-
   void read_data_set(const std::string& folder) {
     reset_design_model();
-    const std::string source = std::string(QUAY_SOURCE_DIR) + "/examples/" + folder + "/";
-    for (const char* name : {"gvrjkn.cal", "gvrblk.cal", "gvrknt.cal"})
-      write_file(name, read_file(source + name));
+    copy_data_set(examples_folder() / folder);
     read_condition_file();
     read_block_file();
     read_check_point_file();
