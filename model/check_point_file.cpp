@@ -18,17 +18,6 @@ constexpr const char* MISSING_FILE_MESSAGE =
 
 constexpr int LAYER_VALUES_PER_LINE = 8;
 
-// One column of a per-layer table (`table`[j][column] for every layer j),
-// eight layers a line.
-template <int Columns>
-void read_layer_column(ConditionLineReader& in, double (&table)[MAX_SOIL_LAYERS][Columns],
-                       int column) {
-  double values[MAX_SOIL_LAYERS];
-  for (int j = 0; j < MAX_SOIL_LAYERS; ++j) values[j] = table[j][column];
-  read_value_list(in, values, MAX_SOIL_LAYERS, LAYER_VALUES_PER_LINE);
-  for (int j = 0; j < MAX_SOIL_LAYERS; ++j) table[j][column] = values[j];
-}
-
 // The 23 lines of one check point. Only a check point in use has its
 // earth-pressure points counted against their table; the records beyond the
 // count are read and not used.
@@ -52,10 +41,10 @@ void read_check_point(ConditionLineReader& in, CheckPoint& point, int index) {
   BackfillSoil& soil = point.soil;
   in.read_values("%lf", &soil.beta);
   read_value_list(in, soil.phi, MAX_SOIL_LAYERS, LAYER_VALUES_PER_LINE);
-  read_layer_column(in, soil.delta, 0);        // δ ordinary
-  read_layer_column(in, soil.delta, 1);        // δe seismic
-  read_layer_column(in, soil.unit_weight, 0);  // γ wet
-  read_layer_column(in, soil.unit_weight, 1);  // γ' submerged
+  read_value_column(in, soil.delta, 0, LAYER_VALUES_PER_LINE);  // δ ordinary
+  read_value_column(in, soil.delta, 1, LAYER_VALUES_PER_LINE);  // δe seismic
+  read_value_column(in, soil.unit_weight, 0, LAYER_VALUES_PER_LINE);  // γ wet
+  read_value_column(in, soil.unit_weight, 1, LAYER_VALUES_PER_LINE);  // γ' submerged
 }
 
 }  // namespace
@@ -66,6 +55,7 @@ int read_check_point_file() {
 
   for (int i = 0; i < MAX_CHECK_POINTS; ++i) read_check_point(in, g_check_points[i], i);
   // The saturated unit weights of every check point follow all records.
-  for (CheckPoint& point : g_check_points) read_layer_column(in, point.soil.unit_weight, 2);
+  for (CheckPoint& point : g_check_points)
+    read_value_column(in, point.soil.unit_weight, 2, LAYER_VALUES_PER_LINE);
   return 0;
 }

@@ -6,6 +6,7 @@
 #include "model/condition_line_reader.h"
 #include "model/design_model.h"
 #include "model/input_file.h"
+#include "model/value_rows.h"
 
 namespace {
 
@@ -14,8 +15,10 @@ constexpr const char* MISSING_FILE_MESSAGE =
     "条件設定ファイル (GVRJKN.CAL) が見つかりません。\n"
     "インストールが正常に行われていない可能性があります。";
 
-constexpr const char* EIGHT_REALS = "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf";
-constexpr const char* TEN_REALS = "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf";
+// Values a line of the lists of many reals.
+constexpr int LAYER_VALUES_PER_LINE = 8;       // per soil layer of the backfill
+constexpr int EMBANKMENT_VALUES_PER_LINE = 8;  // embankment points
+constexpr int DIMENSION_VALUES_PER_LINE = 10;  // dimension-line points
 
 // Names of the counted items in the messages of a refused file.
 constexpr const char* OTHER_FORCE_COUNT_ITEMS[OTHER_FORCE_SLOTS] = {
@@ -26,32 +29,6 @@ constexpr const char* DIMENSION_COUNT_ITEMS[DIMENSION_POINT_GROUPS] = {
     "寸法線用構成点数 (上部用)", "寸法線用構成点数 (下部用)",
     "寸法線用構成点数 (右側用(内側))", "寸法線用構成点数 (右側用(外側))",
     "寸法線用構成点数 (標高用)"};
-
-// ---- Lines of many reals --------------------------------------------------
-
-// One line of eight reals into element(first) .. element(first + 7).
-template <typename Element>
-void read_eight_reals(ConditionLineReader& in, int first, Element element) {
-  in.read_values(EIGHT_REALS, &element(first), &element(first + 1), &element(first + 2),
-                 &element(first + 3), &element(first + 4), &element(first + 5),
-                 &element(first + 6), &element(first + 7));
-}
-
-// Sixteen reals, eight a line.
-template <typename Element>
-void read_sixteen_reals(ConditionLineReader& in, Element element) {
-  read_eight_reals(in, 0, element);
-  read_eight_reals(in, 8, element);
-}
-
-// Fifty reals, ten a line.
-void read_fifty_reals(ConditionLineReader& in, double (&values)[MAX_DIMENSION_POINTS]) {
-  for (int first = 0; first < MAX_DIMENSION_POINTS; first += 10) {
-    double* v = values + first;
-    in.read_values(TEN_REALS, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7],
-                   &v[8], &v[9]);
-  }
-}
 
 void read_other_force(ConditionLineReader& in, OtherForceItem& force) {
   in.read_text(force.name, OTHER_FORCE_NAME_SIZE, OTHER_FORCE_NAME_LENGTH);
@@ -118,11 +95,11 @@ void read_fixed_surcharge_zones(ConditionLineReader& in) {
 void read_backfill_soil(ConditionLineReader& in) {
   BackfillSoil& s = g_backfill_soil;
   in.read_values("%lf", &s.beta);
-  read_sixteen_reals(in, [&](int i) -> double& { return s.phi[i]; });
-  read_sixteen_reals(in, [&](int i) -> double& { return s.delta[i][0]; });
-  read_sixteen_reals(in, [&](int i) -> double& { return s.delta[i][1]; });
-  read_sixteen_reals(in, [&](int i) -> double& { return s.unit_weight[i][0]; });
-  read_sixteen_reals(in, [&](int i) -> double& { return s.unit_weight[i][1]; });
+  read_value_list(in, s.phi, MAX_SOIL_LAYERS, LAYER_VALUES_PER_LINE);
+  read_value_column(in, s.delta, 0, LAYER_VALUES_PER_LINE);
+  read_value_column(in, s.delta, 1, LAYER_VALUES_PER_LINE);
+  read_value_column(in, s.unit_weight, 0, LAYER_VALUES_PER_LINE);
+  read_value_column(in, s.unit_weight, 1, LAYER_VALUES_PER_LINE);
 }
 
 void read_ground_section(ConditionLineReader& in, GroundSection& s) {
@@ -148,8 +125,8 @@ void read_embankment_shape(ConditionLineReader& in) {
   EmbankmentShape& e = g_embankment_shape;
   in.read_values("%d", &e.count);
   in.check_count_limit(e.count, MAX_EMBANKMENT_POINTS, "盛土形状の点数");
-  read_sixteen_reals(in, [&](int i) -> double& { return e.x[i]; });
-  read_sixteen_reals(in, [&](int i) -> double& { return e.y[i]; });
+  read_value_list(in, e.x, MAX_EMBANKMENT_POINTS, EMBANKMENT_VALUES_PER_LINE);
+  read_value_list(in, e.y, MAX_EMBANKMENT_POINTS, EMBANKMENT_VALUES_PER_LINE);
   in.skip_lines(4);  // 32 further values nothing uses
 }
 
@@ -157,8 +134,10 @@ void read_dimension_points(ConditionLineReader& in, std::initializer_list<int> g
   DimensionPoints& d = g_dimension_points;
   for (int group : groups)
     in.check_count_limit(d.count[group], MAX_DIMENSION_POINTS, DIMENSION_COUNT_ITEMS[group]);
-  for (int group : groups) read_fifty_reals(in, d.x[group]);
-  for (int group : groups) read_fifty_reals(in, d.y[group]);
+  for (int group : groups)
+    read_value_list(in, d.x[group], MAX_DIMENSION_POINTS, DIMENSION_VALUES_PER_LINE);
+  for (int group : groups)
+    read_value_list(in, d.y[group], MAX_DIMENSION_POINTS, DIMENSION_VALUES_PER_LINE);
 }
 
 void read_fixed_part(ConditionLineReader& in) {
@@ -185,32 +164,24 @@ bool begin_section(ConditionLineReader& in) {
   return !in.at_end();
 }
 
-void read_four_ints(ConditionLineReader& in, int (&values)[RECESSION_TIDE_SLOTS]) {
-  in.read_values("%d,%d,%d,%d", &values[0], &values[1], &values[2], &values[3]);
-}
-
-void read_four_reals(ConditionLineReader& in, double (&values)[RECESSION_TIDE_SLOTS]) {
-  in.read_values("%lf,%lf,%lf,%lf", &values[0], &values[1], &values[2], &values[3]);
-}
-
 // Section 1: the wave-recession conditions and the negative-uplift toe points.
 bool read_recession_section(ConditionLineReader& in) {
   if (!begin_section(in)) return false;
   RecessionConditions& r = g_recession_conditions;
   in.scan_values("%d", &r.enabled);
   in.read_values("%d", &r.wave_formula);
-  read_four_ints(in, r.tide_enabled);
-  read_four_reals(in, r.tide_level);
+  read_value_row(in, r.tide_enabled, RECESSION_TIDE_SLOTS);
+  read_value_row(in, r.tide_level, RECESSION_TIDE_SLOTS);
   for (char* name : r.tide_name) in.read_text(name, TIDE_NAME_SIZE, TIDE_NAME_LENGTH);
   in.skip_lines(7);  // four values, a real, an integer and four texts nothing uses
-  read_four_ints(in, r.wavelength_mode);
-  read_four_ints(in, r.uplift_off);
-  read_four_ints(in, r.residual_water_off);
-  read_four_reals(in, r.wave_height);
-  read_four_reals(in, r.wave_period);
-  read_four_reals(in, r.wavelength);
-  read_four_reals(in, r.seabed_level_h);
-  read_four_reals(in, r.seabed_level_d);
+  read_value_row(in, r.wavelength_mode, RECESSION_TIDE_SLOTS);
+  read_value_row(in, r.uplift_off, RECESSION_TIDE_SLOTS);
+  read_value_row(in, r.residual_water_off, RECESSION_TIDE_SLOTS);
+  read_value_row(in, r.wave_height, RECESSION_TIDE_SLOTS);
+  read_value_row(in, r.wave_period, RECESSION_TIDE_SLOTS);
+  read_value_row(in, r.wavelength, RECESSION_TIDE_SLOTS);
+  read_value_row(in, r.seabed_level_h, RECESSION_TIDE_SLOTS);
+  read_value_row(in, r.seabed_level_d, RECESSION_TIDE_SLOTS);
   for (UpliftToePoints& toe : g_uplift_toe_points)
     in.read_values("%lf,%lf,%lf,%lf", &toe.x[0], &toe.y[0], &toe.x[1], &toe.y[1]);
   return true;
@@ -238,7 +209,7 @@ bool read_ground_and_water_section(ConditionLineReader& in) {
   in.read_values("%d", &g_dynamic_water_enabled);
   read_safety_factor(in, g_safety_factors.bearing_clay);
   read_safety_factor(in, g_safety_factors.bearing_scp);
-  read_sixteen_reals(in, [](int i) -> double& { return g_backfill_soil.unit_weight[i][2]; });
+  read_value_column(in, g_backfill_soil.unit_weight, 2, LAYER_VALUES_PER_LINE);
   int& recession_count = g_other_force_counts[OTHER_FORCE_RECESSION];
   in.read_values("%d", &recession_count);
   in.check_count_limit(recession_count, MAX_OTHER_FORCES,

@@ -21,3 +21,14 @@ template <typename Value>
 void read_value_row(ConditionLineReader& in, Value* values, int count) {
   read_value_list(in, values, count, count);
 }
+
+// One column of a table (`table`[i][column] for every row i), `per_line`
+// values a line.
+template <typename Value, int Rows, int Columns>
+void read_value_column(ConditionLineReader& in, Value (&table)[Rows][Columns], int column,
+                       int per_line) {
+  Value values[Rows];
+  for (int i = 0; i < Rows; ++i) values[i] = table[i][column];
+  read_value_list(in, values, Rows, per_line);
+  for (int i = 0; i < Rows; ++i) table[i][column] = values[i];
+}
