@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "model/backfill_soil_lines.h"
 #include "model/check_points.h"
 #include "model/condition_line_reader.h"
 #include "model/design_model.h"
@@ -16,7 +17,7 @@ constexpr const char* MISSING_FILE_MESSAGE =
     "初期条件設定ファイル (GVRKNT.INR) が見つかりません。\n"
     "インストールが正常に行われていない可能性があります。";
 
-constexpr int LAYER_VALUES_PER_LINE = 8;
+constexpr int PRESSURE_POINTS_PER_LINE = 8;
 
 // The 23 lines of one check point. Only a check point in use has its
 // earth-pressure points counted against their table; the records beyond the
@@ -35,16 +36,10 @@ void read_check_point(ConditionLineReader& in, CheckPoint& point, int index) {
     std::snprintf(item, sizeof item, "検討点 %d の土圧作用点数", index + 1);
     in.check_count(point.pressure_point_count, 0, MAX_PRESSURE_POINTS, item);
   }
-  read_value_list(in, point.pressure_point_x, MAX_PRESSURE_POINTS, LAYER_VALUES_PER_LINE);
-  read_value_list(in, point.pressure_point_level, MAX_PRESSURE_POINTS, LAYER_VALUES_PER_LINE);
+  read_value_list(in, point.pressure_point_x, MAX_PRESSURE_POINTS, PRESSURE_POINTS_PER_LINE);
+  read_value_list(in, point.pressure_point_level, MAX_PRESSURE_POINTS, PRESSURE_POINTS_PER_LINE);
 
-  BackfillSoil& soil = point.soil;
-  in.read_values("%lf", &soil.beta);
-  read_value_list(in, soil.phi, MAX_SOIL_LAYERS, LAYER_VALUES_PER_LINE);
-  read_value_column(in, soil.delta, 0, LAYER_VALUES_PER_LINE);  // δ ordinary
-  read_value_column(in, soil.delta, 1, LAYER_VALUES_PER_LINE);  // δe seismic
-  read_value_column(in, soil.unit_weight, 0, LAYER_VALUES_PER_LINE);  // γ wet
-  read_value_column(in, soil.unit_weight, 1, LAYER_VALUES_PER_LINE);  // γ' submerged
+  read_backfill_soil_lines(in, point.soil);
 }
 
 }  // namespace
@@ -55,7 +50,6 @@ int read_check_point_file() {
 
   for (int i = 0; i < MAX_CHECK_POINTS; ++i) read_check_point(in, g_check_points[i], i);
   // The saturated unit weights of every check point follow all records.
-  for (CheckPoint& point : g_check_points)
-    read_value_column(in, point.soil.unit_weight, 2, LAYER_VALUES_PER_LINE);
+  for (CheckPoint& point : g_check_points) read_saturated_unit_weights(in, point.soil);
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "model/backfill_soil_lines.h"
 #include "model/condition_line_reader.h"
 #include "model/design_model.h"
 #include "model/input_file.h"
@@ -16,7 +17,6 @@ constexpr const char* MISSING_FILE_MESSAGE =
     "インストールが正常に行われていない可能性があります。";
 
 // Values a line of the lists of many reals.
-constexpr int LAYER_VALUES_PER_LINE = 8;       // per soil layer of the backfill
 constexpr int EMBANKMENT_VALUES_PER_LINE = 8;  // embankment points
 constexpr int DIMENSION_VALUES_PER_LINE = 10;  // dimension-line points
 
@@ -92,16 +92,6 @@ void read_fixed_surcharge_zones(ConditionLineReader& in) {
                    &z.intensity[2][column], &z.intensity[3][column]);
 }
 
-void read_backfill_soil(ConditionLineReader& in) {
-  BackfillSoil& s = g_backfill_soil;
-  in.read_values("%lf", &s.beta);
-  read_value_list(in, s.phi, MAX_SOIL_LAYERS, LAYER_VALUES_PER_LINE);
-  read_value_column(in, s.delta, 0, LAYER_VALUES_PER_LINE);
-  read_value_column(in, s.delta, 1, LAYER_VALUES_PER_LINE);
-  read_value_column(in, s.unit_weight, 0, LAYER_VALUES_PER_LINE);
-  read_value_column(in, s.unit_weight, 1, LAYER_VALUES_PER_LINE);
-}
-
 void read_ground_section(ConditionLineReader& in, GroundSection& s) {
   in.read_values("%d", &s.ground_type);
   in.read_values("%lf,%lf", &s.gamma_a[0], &s.gamma_a[1]);
@@ -145,7 +135,7 @@ void read_fixed_part(ConditionLineReader& in) {
   read_design_conditions(in);
   read_fixed_safety_factors(in);
   read_fixed_surcharge_zones(in);
-  read_backfill_soil(in);
+  read_backfill_soil_lines(in, g_backfill_soil);
   for (GroundSection& section : g_ground_sections) read_ground_section(in, section);
   read_fixed_other_forces(in);
   read_embankment_shape(in);
@@ -209,7 +199,7 @@ bool read_ground_and_water_section(ConditionLineReader& in) {
   in.read_values("%d", &g_dynamic_water_enabled);
   read_safety_factor(in, g_safety_factors.bearing_clay);
   read_safety_factor(in, g_safety_factors.bearing_scp);
-  read_value_column(in, g_backfill_soil.unit_weight, 2, LAYER_VALUES_PER_LINE);
+  read_saturated_unit_weights(in, g_backfill_soil);
   int& recession_count = g_other_force_counts[OTHER_FORCE_RECESSION];
   in.read_values("%d", &recession_count);
   in.check_count_limit(recession_count, MAX_OTHER_FORCES,
