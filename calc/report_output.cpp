@@ -1,5 +1,6 @@
 #include "calc/report_output.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
 
@@ -34,9 +35,6 @@ void copy_name(char* target, const char* name) {
 void add_text_line(ReportPage* page, const std::string& line) {
   page->text += line;
   page->text += '\n';
-  page->line_count += 1;
-  for (char c : line)
-    if (c == '\n') page->line_count += 1;
 }
 
 void write_page_list_entry(const ReportPage* page, std::FILE* page_list) {
@@ -61,7 +59,6 @@ void begin_report_page(ReportPage* page, const char* name_format, ...) {
   page->opens_group = false;
   page->drawing_beside[0] = '\0';
   page->text.clear();
-  page->line_count = 0;
 }
 
 void add_page_line(ReportPage* page, const char* format, ...) {
@@ -78,7 +75,8 @@ void add_blank_lines(ReportPage* page, int count) {
 
 int report_page_line_count(const ReportPage* page) {
   if (page->stated_line_count != COUNT_LINES) return page->stated_line_count;
-  return page->line_count;
+  // Every line collected ends with its own line end.
+  return static_cast<int>(std::count(page->text.begin(), page->text.end(), '\n'));
 }
 
 int finish_report_page(ReportPage* page, std::FILE* page_list) {

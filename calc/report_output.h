@@ -55,9 +55,8 @@ struct ReportPage {
   // A drawing page listed beside the page ("" for none); its name begins in
   // column 21 of the entry.
   char drawing_beside[PAGE_NAME_SIZE];
-  // The lines after line 2, each ended by "\n", and how many there are.
+  // The lines after line 2, each ended by "\n".
   std::string text;
-  int line_count;
 };
 
 // Starts an empty page named by `name_format` and its arguments (printf):

@@ -241,7 +241,7 @@ TEST(TableBorders, PageRuleCarriesTheIndent) {
   begin_report_page(&page, "T.PFM");
   add_table_rule(&page, TABLE_BOTTOM, {2, 17, 5});
   EXPECT_EQ(page.text, "   └──┴─────────────────┴─────┘\n");
-  EXPECT_EQ(page.line_count, 1);
+  EXPECT_EQ(report_page_line_count(&page), 1);
 }
 
 // ---- Drawing pages ----------------------------------------------------------
