@@ -49,9 +49,6 @@ struct CutCorners {
   double x1, y1, x2, y2, x3, y3, x4, y4;
 };
 
-int previous_vertex(int i, int count) { return (i == 0) ? count - 1 : i - 1; }
-int next_vertex(int i, int count) { return (i == count - 1) ? 0 : i + 1; }
-
 // Twice the signed area (positive for a counter-clockwise outline).
 double twice_signed_area(const double x[], const double y[], int n) {
   double sum = 0.0;

@@ -61,9 +61,7 @@ double compute_polygon_area_centroid(const double x[], const double y[], int n,
 
   double sum = 0.0;
   for (int i = 0; i < n; ++i) {
-    int previous = (i == 0) ? n - 1 : i - 1;
-    int next = (i == n - 1) ? 0 : i + 1;
-    terms[i] = (x[previous] - x[next]) * y[i];
+    terms[i] = (x[previous_vertex(i, n)] - x[next_vertex(i, n)]) * y[i];
     sum += terms[i];
   }
   *absolute_sum = std::fabs(sum);
@@ -88,11 +86,9 @@ int average_distinct_points(const double x[], const double y[], int n,
   double sum_y = 0.0;
   int kept = 0;
   for (int i = 0; i < n; ++i) {
-    int previous = (i == 0) ? n - 1 : i - 1;
-    int next = (i == n - 1) ? 0 : i + 1;
     bool inside_horizontal_run =
-        std::fabs(y[i] - y[previous]) < EQUALITY_TOLERANCE &&
-        std::fabs(y[i] - y[next]) < EQUALITY_TOLERANCE;
+        std::fabs(y[i] - y[previous_vertex(i, n)]) < EQUALITY_TOLERANCE &&
+        std::fabs(y[i] - y[next_vertex(i, n)]) < EQUALITY_TOLERANCE;
     if (inside_horizontal_run) continue;
     sum_x += x[i];
     sum_y += y[i];

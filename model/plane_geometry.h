@@ -14,6 +14,12 @@ inline constexpr double GEOMETRY_EPSILON = 1e-10;
 // Two levels or coordinates within this are equal.
 inline constexpr double EQUALITY_TOLERANCE = 0.0001;
 
+// Neighbours of vertex i of a polygon of n vertices, taken cyclically: the
+// predecessor of vertex 0 is vertex n - 1, the successor of vertex n - 1 is
+// vertex 0.
+inline int previous_vertex(int i, int n) { return (i == 0) ? n - 1 : i - 1; }
+inline int next_vertex(int i, int n) { return (i == n - 1) ? 0 : i + 1; }
+
 // Cross product of the vectors P1->P2 and P3->P4:
 // (x2 - x1)(y4 - y3) - (y2 - y1)(x4 - x3).
 double compute_cross_product(double x1, double y1, double x2, double y2,
