@@ -1,7 +1,6 @@
 #include "calc/input_report.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "calc/case_preparation.h"
 #include "calc/driver_settings.h"
