@@ -1,10 +1,7 @@
 #include "calc/option_files.h"
 
-#include <cctype>
-#include <cmath>
-#include <cstdlib>
-
 #include "model/line_trimming.h"
+#include "model/line_values.h"
 #include "platform/data_files.h"
 #include "platform/line_reader.h"
 
@@ -31,26 +28,9 @@ bool read_trimmed_line(LineReader& reader, char (&line)[LINE_BUFFER_SIZE]) {
 // character; 0 when there are none.
 int leading_integer_of_option(char (&line)[LINE_BUFFER_SIZE]) {
   line[OPTION_VALUE_WIDTH] = '\0';
-  return static_cast<int>(std::strtol(line, nullptr, 10));
-}
-
-// The leading decimal number of `line` (optional sign, digits, fraction and
-// exponent); 0.0 when the line does not begin with one. Only plain decimal
-// notation counts: "inf", "nan" and hexadecimal forms are no number here,
-// and a number too large for a double gives 0.0, so that no infinite width
-// can reach a report.
-double leading_decimal_number(const char* line) {
-  const char* p = line;
-  while (std::isspace(static_cast<unsigned char>(*p))) ++p;
-  const char* mantissa = (*p == '+' || *p == '-') ? p + 1 : p;
-  bool starts_decimal =
-      std::isdigit(static_cast<unsigned char>(mantissa[0])) ||
-      (mantissa[0] == '.' && std::isdigit(static_cast<unsigned char>(mantissa[1])));
-  if (!starts_decimal) return 0.0;
-  // The decimal reading of "0x..." stops after the 0 (strtod would read on).
-  if (mantissa[0] == '0' && (mantissa[1] == 'x' || mantissa[1] == 'X')) return 0.0;
-  double value = std::strtod(p, nullptr);
-  return std::isfinite(value) ? value : 0.0;
+  int value = 0;
+  scan_line_values(line, "%d", &value);
+  return value;
 }
 
 // Reads one single-value option file into `value`; an absent or empty file
@@ -69,7 +49,10 @@ void read_pxem_option() {
   char line[LINE_BUFFER_SIZE] = {};
   if (!read_trimmed_line(reader, line)) return;
   g_option_pxem = leading_integer_of_option(line);
-  if (read_trimmed_line(reader, line)) g_option_pxem_width = leading_decimal_number(line);
+  // The leading decimal number of the whole line; a line that does not
+  // begin with one (a text such as "inf", or a number beyond a double)
+  // leaves the width 0.0, so that no infinite width can reach a report.
+  if (read_trimmed_line(reader, line)) scan_line_values(line, "%lf", &g_option_pxem_width);
 }
 
 }  // namespace
