@@ -34,6 +34,8 @@ constexpr const char* END_CAPTION = "END";
 constexpr const char* SWEEP_END_MESSAGE = "連続計算(L.W.L.～H.W.L.) 正常終了しました。";
 constexpr const char* ORDINARY_SEISMIC_END_MESSAGE = "常時／地震時 正常終了しました。";
 constexpr const char* RECESSION_END_MESSAGE = "引き波時 正常終了しました。";
+// The trial records of the tide sweep cannot be had.
+constexpr const char* SWEEP_TRIALS_FAILURE = "TRS のエリアを確保できません(main)";
 
 // Two levels are the same when they differ by less than this (m).
 constexpr double LEVEL_TOLERANCE = 0.0001;
@@ -101,8 +103,7 @@ void start_run(DriverRun& run) {
   if (g_earth_pressure_source != 0) steps().read_given_earth_pressures();
   stamp_run_date_time();
   steps().allocate_work_areas();
-  run.bearing_pair = allocate_records<BearingResult>(2);
-  if (!run.bearing_pair) fail_with_error_box("支持力計算のエリアを確保できません(main)");
+  allocate_records(run.bearing_pair, 2, "支持力計算のエリアを確保できません(main)");
   set_case_titles_and_prefix();
   steps().find_wall_base_level();
   g_l_block_used = block_kind_in_use(BLOCK_L_SHAPED);
@@ -190,7 +191,7 @@ int sweep_trial_capacity(double step) {
   if (!std::isfinite(quotient)) return 0;
   const double capacity = std::trunc(quotient) + 2.0;
   if (capacity <= 0.0) return 0;
-  if (capacity > INT_MAX) fail_with_error_box("TRS のエリアを確保できません(main)");
+  if (capacity > INT_MAX) fail_with_error_box(SWEEP_TRIALS_FAILURE);
   return static_cast<int>(capacity);
 }
 
@@ -221,8 +222,7 @@ void run_tide_sweep(DriverRun& run) {
   const int capacity = sweep_trial_capacity(step);
   if (capacity == 0) return;
 
-  g_sweep_trials = allocate_records<SweepTrial>(static_cast<std::size_t>(capacity));
-  if (!g_sweep_trials) fail_with_error_box("TRS のエリアを確保できません(main)");
+  allocate_records(g_sweep_trials, static_cast<std::size_t>(capacity), SWEEP_TRIALS_FAILURE);
 
   int case_flags[2][2];
   for (int t = 0; t < 2; ++t)

@@ -4,7 +4,6 @@
 
 #include "calc/record_allocation.h"
 #include "model/design_model.h"
-#include "model/status_word.h"
 
 std::unique_ptr<EarthPressureWork[]> g_earth_pressure_work;
 std::unique_ptr<DynamicWaterResult[]> g_dynamic_water;
@@ -15,28 +14,17 @@ std::unique_ptr<WallSurcharge[]> g_wall_surcharge;
 std::unique_ptr<CheckPointOtherForces[]> g_check_point_other_forces;
 std::unique_ptr<RecessionProfile[]> g_recession_profile;
 
-namespace {
-
-template <class Record>
-void allocate_work_area(std::unique_ptr<Record[]>& area, std::size_t records,
-                        const char* failure_message) {
-  area = allocate_records<Record>(records);
-  if (!area) fail_with_error_box(failure_message);
-}
-
-}  // namespace
-
 int allocate_work_areas() {
   // Every record, the spare one after the check points in use included, is
   // allocated zeroed: no step can read what an earlier run left in memory.
   const std::size_t records = static_cast<std::size_t>(g_check_point_count) + 1;
-  allocate_work_area(g_earth_pressure_work, records, "メモリー(d)が確保できません");
-  allocate_work_area(g_dynamic_water, records, "メモリー(dsu)が確保できません");
-  allocate_work_area(g_residual_water_detail, records, "メモリー(zsu)が確保できません");
-  allocate_work_area(g_check_point_forces, records, "メモリー(g)が確保できません");
-  allocate_work_area(g_stability_results, records, "メモリー(f)が確保できません");
-  allocate_work_area(g_wall_surcharge, records, "メモリー(jk)が確保できません");
-  allocate_work_area(g_check_point_other_forces, records, "メモリー(sg)が確保できません");
-  allocate_work_area(g_recession_profile, records, "メモリー(ha)が確保できません");
+  allocate_records(g_earth_pressure_work, records, "メモリー(d)が確保できません");
+  allocate_records(g_dynamic_water, records, "メモリー(dsu)が確保できません");
+  allocate_records(g_residual_water_detail, records, "メモリー(zsu)が確保できません");
+  allocate_records(g_check_point_forces, records, "メモリー(g)が確保できません");
+  allocate_records(g_stability_results, records, "メモリー(f)が確保できません");
+  allocate_records(g_wall_surcharge, records, "メモリー(jk)が確保できません");
+  allocate_records(g_check_point_other_forces, records, "メモリー(sg)が確保できません");
+  allocate_records(g_recession_profile, records, "メモリー(ha)が確保できません");
   return 0;
 }
