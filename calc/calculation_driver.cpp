@@ -198,8 +198,8 @@ int sweep_trial_capacity(double step) {
 // The residual water level of a sweep level.
 double sweep_rwl(double level) {
   const double head = g_sweep_saved_hwl - level;
-  if (g_sweep_rwl_rule == 3) return round_to_unit(level + 2.0 * head / 3.0, 0.001, 0);
-  return round_to_unit(level + head / 3.0, 0.001, 0);
+  const double rwl = g_sweep_rwl_rule == 3 ? level + 2.0 * head / 3.0 : level + head / 3.0;
+  return round_to_unit(rwl, 0.001, ROUND_NEAREST_EVEN);
 }
 
 void run_sweep_case(DriverRun& run) {
