@@ -136,7 +136,9 @@ TEST(PolygonAreaTest, CentreIsTheVertexMeanNotTheCentroid) {
 
   // Trapezoid (0,0),(0,4),(6,4),(6,1), clockwise. Terms: 0, (0-6)*4 = -24,
   // (0-6)*4 = -24, (6-0)*1 = 6; |S| = 42, area 21. The vertex mean is
-  // (12/4, 9/4) = (3, 2.25); the true centroid would be (3.4286, 2.1429).
+  // (12/4, 9/4) = (3, 2.25); the true centroid would be (60/21, 47/21) =
+  // (2.8571, 2.2381): the band y = x/6 .. 4 over x = 0 .. 6 has
+  // ∫x(4 - x/6)dx = 72 - 12 = 60 and ∫(16 - x²/36)/2 dx = (96 - 2)/2 = 47.
   AreaResult trapezoid = area_of({0, 0, 6, 6}, {0, 4, 4, 1});
   EXPECT_EQ(trapezoid.area, 21.0);
   EXPECT_EQ(trapezoid.absolute_sum, 42.0);
