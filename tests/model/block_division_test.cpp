@@ -157,11 +157,17 @@ const std::vector<DivisionCase>& division_cases() {
        8},
       // The left cut would hide the inner corner (3,3): it lies on the cut
       // line and its successor (8,3) goes on to the right. The right end is
-      // cut at x = 3 first (key 3), then the rest (key 0).
+      // cut at x = 3 first (key 3): the band x 3..8, y 0..3, centroid
+      // ((3+8)/2, (0+3)/2), base 5, height 3. Then the rest (key 0): the band
+      // x 0..3, y 0..10, centroid (3/2, 10/2), base 3, height 10. Three lines
+      // each (top, right side, bottom).
       {"L-shape", outline_of({{0, 0}, {0, 10}, {3, 10}, {3, 3}, {8, 3}, {8, 0}}),
        {{R, 1.5, 5, 3, 10}, {R, 5.5, 1.5, 5, 3}}, 6},
-      // Both prongs of a C are cut from the right (key 3), top prong first;
-      // sorting brings the back (key 0) first and keeps the prongs top to
+      // Both prongs of a C are cut from the right (key 3), top prong first:
+      // x 3..9 by y 6..9, centroid ((3+9)/2, (6+9)/2), then x 3..9 by y 0..3,
+      // centroid (6, 1.5), each base 6 and height 3; then the back x 0..3 by
+      // y 0..9 (key 0), centroid (1.5, 4.5), base 3, height 9. Three lines
+      // each. Sorting brings the back first and keeps the prongs top to
       // bottom.
       {"C-shape",
        outline_of({{0, 0}, {0, 9}, {9, 9}, {9, 6}, {3, 6}, {3, 3}, {9, 3}, {9, 0}}),
