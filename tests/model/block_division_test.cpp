@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/process_exit.h"
 #include "tests/support/file_text.h"
+#include "tests/support/run_outcome.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -258,20 +259,23 @@ TEST_F(BlockDivisionTest, RectangleLinesRunAlongTopRightSideAndBottom) {
   }
 }
 
+// The division lines in the order drawn, each from (x1, y1) to (x2, y2).
+void expect_lines(const BlockDivision& d, const std::vector<DivisionLine>& expected) {
+  ASSERT_EQ(d.line_count, static_cast<int>(expected.size()));
+  for (int i = 0; i < d.line_count; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(d.lines[i].x1, expected[i].x1, TOLERANCE);
+    EXPECT_NEAR(d.lines[i].y1, expected[i].y1, TOLERANCE);
+    EXPECT_NEAR(d.lines[i].x2, expected[i].x2, TOLERANCE);
+    EXPECT_NEAR(d.lines[i].y2, expected[i].y2, TOLERANCE);
+  }
+}
+
 TEST_F(BlockDivisionTest, LinesOfABandWithTriangles) {
   // Upper triangle's right side, the band's top, right side and bottom, the
   // lower triangle's right side; never the left side x = 0.
   auto d = divide(outline_of({{0, 2}, {0, 6}, {3, 9}, {3, 0}}));
-  ASSERT_EQ(d->line_count, 5);
-  const double expected[5][4] = {
-      {3, 9, 3, 6}, {0, 6, 3, 6}, {3, 6, 3, 2}, {3, 2, 0, 2}, {3, 2, 3, 0}};
-  for (int i = 0; i < 5; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_NEAR(d->lines[i].x1, expected[i][0], TOLERANCE);
-    EXPECT_NEAR(d->lines[i].y1, expected[i][1], TOLERANCE);
-    EXPECT_NEAR(d->lines[i].x2, expected[i][2], TOLERANCE);
-    EXPECT_NEAR(d->lines[i].y2, expected[i][3], TOLERANCE);
-  }
+  expect_lines(*d, {{3, 9, 3, 6}, {0, 6, 3, 6}, {3, 6, 3, 2}, {3, 2, 0, 2}, {3, 2, 3, 0}});
 }
 
 struct LinesCase {
@@ -302,15 +306,7 @@ TEST_F(BlockDivisionTest, LinesOfDiagonalSplitsCollapsedSidesAndRightEnds) {
   };
   for (const LinesCase& c : cases) {
     SCOPED_TRACE(c.name);
-    auto d = divide(c.outline);
-    ASSERT_EQ(d->line_count, static_cast<int>(c.lines.size()));
-    for (int i = 0; i < d->line_count; ++i) {
-      SCOPED_TRACE(i);
-      EXPECT_NEAR(d->lines[i].x1, c.lines[i].x1, TOLERANCE);
-      EXPECT_NEAR(d->lines[i].y1, c.lines[i].y1, TOLERANCE);
-      EXPECT_NEAR(d->lines[i].x2, c.lines[i].x2, TOLERANCE);
-      EXPECT_NEAR(d->lines[i].y2, c.lines[i].y2, TOLERANCE);
-    }
+    expect_lines(*divide(c.outline), c.lines);
   }
 }
 
@@ -426,23 +422,21 @@ TEST_F(BlockDivisionTest, RealisticSectionsKeepAreaAndCentroid) {
 
 class BlockDivisionRefusalTest : public BlockDivisionTest {
  protected:
+  // Runs `step`, expecting it to end the process with status -1; returns the
+  // message shown.
+  static std::string refusal_of(const std::function<void()>& step) {
+    const RunOutcome outcome = run_catching_end(step);
+    EXPECT_EQ(outcome.exit_code, 1);
+    EXPECT_EQ(outcome.status_word, "-1\n");
+    return outcome.shown;
+  }
+
   // Divides, expecting the process to end; returns the message shown.
-  std::string refusal_of(const Outline& o) {
-    write_file("mode.flg", "0\n");
-    auto d = std::make_unique<BlockDivision>();
-    testing::internal::CaptureStderr();
-    int exit_code = -100;
-    try {
-      divide_block_section(o.x.data(), o.y.data(), static_cast<int>(o.x.size()),
-                           d.get());
-      ADD_FAILURE() << "the division did not end the process";
-    } catch (const ProcessExit& end) {
-      exit_code = end.exit_code;
-    }
-    std::string shown = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(exit_code, 1);
-    EXPECT_EQ(read_file("mode.flg"), "-1\n");
-    return shown;
+  static std::string refusal_of(const Outline& o) {
+    return refusal_of([&o] {
+      auto d = std::make_unique<BlockDivision>();
+      divide_block_section(o.x.data(), o.y.data(), static_cast<int>(o.x.size()), d.get());
+    });
   }
 };
 
@@ -511,18 +505,8 @@ TEST_F(BlockDivisionRefusalTest, TableChecksAcceptTheirCapacity) {
 }
 
 TEST_F(BlockDivisionRefusalTest, ThreeHundredAndFirstLineEndsTheRun) {
-  write_file("mode.flg", "0\n");
-  testing::internal::CaptureStderr();
-  int exit_code = -100;
-  try {
-    check_division_line_count(MAX_DIVISION_POINTS + 1);
-  } catch (const ProcessExit& end) {
-    exit_code = end.exit_code;
-  }
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+  EXPECT_EQ(refusal_of([] { check_division_line_count(MAX_DIVISION_POINTS + 1); }),
             utf8(u8"[error blk_dv] 分割線数オーバー\n"));
-  EXPECT_EQ(exit_code, 1);
-  EXPECT_EQ(read_file("mode.flg"), "-1\n");
 }
 
 TEST(ClassifyInIntervalTest, PositionsRelativeToAnInterval) {
