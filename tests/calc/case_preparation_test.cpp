@@ -227,6 +227,14 @@ void PrintTo(const SurchargeFlagCase& c, std::ostream* out) { *out << c.name; }
 
 constexpr ZoneValues NO_ZONE = {0.0, 0.0, 0, 0.0};
 
+// The zones acting in the case and the partial-surcharge flag.
+void expect_acting_zones(const int (&active)[3], int partial) {
+  for (int zone = 0; zone < 3; ++zone) {
+    EXPECT_EQ(g_surcharge_zone_active[zone], active[zone]) << "zone " << zone;
+  }
+  EXPECT_EQ(g_partial_surcharge_count, partial);
+}
+
 const SurchargeFlagCase SURCHARGE_FLAG_CASES[] = {
     // A zone with a position and no intensity still acts.
     {"PositionAloneActs", LWL_CASE, 0, {{0.0, 0.0, 0, 10.0}, {5.0, 10.0, 0, 0.0}, NO_ZONE}, {1, 1, 0}, 1},
@@ -266,10 +274,7 @@ TEST_P(SurchargeFlagTest, ZonesActingInTheCase) {
   set_case(c.case_kind, c.seismic);
   const SurchargeZones before = g_surcharge_zones;
   EXPECT_EQ(set_surcharge_flags(), 0);
-  for (int zone = 0; zone < 3; ++zone) {
-    EXPECT_EQ(g_surcharge_zone_active[zone], c.expected_active[zone]) << "zone " << zone;
-  }
-  EXPECT_EQ(g_partial_surcharge_count, c.expected_partial);
+  expect_acting_zones(c.expected_active, c.expected_partial);
   // A level ground surface leaves the zones as they are.
   EXPECT_EQ(std::memcmp(&before, &g_surcharge_zones, sizeof before), 0);
 }
@@ -290,10 +295,7 @@ TEST_F(CasePreparationTest, SlopedGroundKeepsZoneZeroAloneForTheRestOfTheRun) {
   g_tide_index = 0;
   set_surcharge_flags();
   // The flags of this call were decided before the zones were cleared.
-  EXPECT_EQ(g_surcharge_zone_active[0], 1);
-  EXPECT_EQ(g_surcharge_zone_active[1], 1);
-  EXPECT_EQ(g_surcharge_zone_active[2], 1);
-  EXPECT_EQ(g_partial_surcharge_count, 0);
+  expect_acting_zones({1, 1, 1}, 0);
   EXPECT_EQ(g_surcharge_zones.start_x[0], 2.0);
   EXPECT_EQ(g_surcharge_zones.end_x[0], 999.0);
   for (int column = 0; column < SURCHARGE_CASES; ++column) {
@@ -311,10 +313,7 @@ TEST_F(CasePreparationTest, SlopedGroundKeepsZoneZeroAloneForTheRestOfTheRun) {
   g_tide_index = 1;
   g_seismic_case = 1;
   set_surcharge_flags();
-  EXPECT_EQ(g_surcharge_zone_active[0], 1);
-  EXPECT_EQ(g_surcharge_zone_active[1], 0);
-  EXPECT_EQ(g_surcharge_zone_active[2], 0);
-  EXPECT_EQ(g_partial_surcharge_count, 0);
+  expect_acting_zones({1, 0, 0}, 0);
   EXPECT_EQ(g_surcharge_zones.end_x[0], 999.0);
   EXPECT_EQ(g_surcharge_zones.intensity[0][3], 13.0);
 }
