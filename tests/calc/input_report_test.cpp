@@ -43,6 +43,27 @@ std::string page_start(const char* crest, const char* base, const char* hwl,
          "   R.W.L                                                     " + rwl + " (m)\n\n\n\n";
 }
 
+// The end of a page with the seismic condition on (`g_seismic_enabled` 1),
+// after the last line of the surcharge table: three blank lines, section 1-5
+// with the two seismic coefficients as printed ("%6.3f", six columns), three
+// blank lines, then the safety factors numbered 1-6 (7 - 1) with the
+// fixture's ordinary and seismic pairs, through the sand row.
+std::string seismic_page_end(const char* kh_earth_pressure, const char* kh_inertia) {
+  return std::string("\n\n\n") +
+         " 1-5.設計震度\n" +
+         "   地震時土圧用                                               " + kh_earth_pressure + "\n\n" +
+         "   地震時慣性力用                                             " + kh_inertia + "\n\n\n\n" +
+         R"( 1-6.安全率
+                                                常  時        地震時
+   滑    動                                      1.200         1.000
+
+   転    倒                                      1.200         1.100
+
+   支 持 力(砂質土地盤)                          2.500         1.500
+
+)";
+}
+
 class InputReportTest : public DesignModelTest {
  protected:
   void SetUp() override {
@@ -115,25 +136,8 @@ TEST_F(InputReportTest, SeismicWithRecessionAndOneZone) {
                                             常  時   地震時   引波時
                                            (kN/m$U2$Z)  (kN/m$U2$Z)  (kN/m$U2$Z)
                                             10.000    5.000    7.500
-
-
-
- 1-5.設計震度
-   地震時土圧用                                                0.150
-
-   地震時慣性力用                                              0.120
-
-
-
- 1-6.安全率
-                                                常  時        地震時
-   滑    動                                      1.200         1.000
-
-   転    倒                                      1.200         1.100
-
-   支 持 力(砂質土地盤)                          2.500         1.500
-
-)");
+)" +
+      seismic_page_end(" 0.150", " 0.120"));
 }
 
 TEST_F(InputReportTest, OrdinaryOnlyUnderRoadsAndRivers) {
@@ -199,25 +203,8 @@ TEST_F(InputReportTest, PositionedZonesAreTestedOnOtherColumnsThanShown) {
                                 (m)        (kN/m$U2$Z)  (kN/m$U2$Z)  (kN/m$U2$Z)
                              0.000～  5.000   10.000    5.000   10.000
                             12.500～999.000    0.000    0.000    8.000
-
-
-
- 1-5.設計震度
-   地震時土圧用                                                0.200
-
-   地震時慣性力用                                              0.250
-
-
-
- 1-6.安全率
-                                                常  時        地震時
-   滑    動                                      1.200         1.000
-
-   転    倒                                      1.200         1.100
-
-   支 持 力(砂質土地盤)                          2.500         1.500
-
-)");
+)" +
+      seismic_page_end(" 0.200", " 0.250"));
 }
 
 TEST_F(InputReportTest, TwoZonesOneNegativeAndAllBearingRows) {
@@ -241,25 +228,9 @@ TEST_F(InputReportTest, TwoZonesOneNegativeAndAllBearingRows) {
                                       作用位置       常  時   地震時
                                          (m)        (kN/m$U2$Z)  (kN/m$U2$Z)
                                    -2.000～  6.000   20.000   10.000
-
-
-
- 1-5.設計震度
-   地震時土圧用                                                0.100
-
-   地震時慣性力用                                              0.100
-
-
-
- 1-6.安全率
-                                                常  時        地震時
-   滑    動                                      1.200         1.000
-
-   転    倒                                      1.200         1.100
-
-   支 持 力(砂質土地盤)                          2.500         1.500
-
-   支 持 力(粘性土地盤)                          1.300         1.000
+)" +
+      seismic_page_end(" 0.100", " 0.100") +
+      R"(   支 持 力(粘性土地盤)                          1.300         1.000
 
    支 持 力(ＳＣＰ地盤)                          1.500         1.200
 
