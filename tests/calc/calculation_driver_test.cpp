@@ -18,8 +18,8 @@
 #include "model/design_model.h"
 #include "model/wall_blocks.h"
 #include "platform/local_clock.h"
-#include "platform/process_exit.h"
 #include "tests/support/file_text.h"
+#include "tests/support/run_outcome.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -910,16 +910,11 @@ TEST_F(CalculationDriverTest, AFailedAllocationEndsTheRunWithStatusMinusOne) {
     g_sweep_enabled = 1;
     g_sweep_step = 0.3;
     g_allocation_refusal = c.refusal;
-    write_file("mode.flg", "0\n");
-    testing::internal::CaptureStderr();
 
-    int exit_code = run_program([] { run_calculation(); });
+    const RunOutcome outcome = run_catching_end([] { run_calculation(); });
 
-    std::string boxes = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(exit_code, 1);
-    EXPECT_EQ(read_file("mode.flg"), "-1\n");
-    EXPECT_NE(boxes.find(utf8(u8"error")), std::string::npos) << boxes;
-    EXPECT_NE(boxes.find(utf8(c.message)), std::string::npos) << boxes;
+    // Exit code 1, status -1, an "error" box with the message.
+    expect_refused(outcome, {utf8(c.message)});
   }
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "model/design_model.h"
-#include "platform/process_exit.h"
 #include "tests/support/file_text.h"
+#include "tests/support/run_outcome.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -178,15 +178,10 @@ TEST_F(ReportPageTest, ListsThePageBeforeCreatingIt) {
   ReportPage page;
   begin_report_page(&page, "M_DAT0A.PFM");
   add_blank_lines(&page, 2);
-  int exit_code = 0;
-  try {
-    finish_report_page(&page, list.stream());
-  } catch (const ProcessExit& end) {
-    exit_code = end.exit_code;
-  }
-  EXPECT_EQ(exit_code, 1);
+  const RunOutcome outcome = run_catching_end([&] { finish_report_page(&page, list.stream()); });
+  EXPECT_EQ(outcome.exit_code, 1);
   EXPECT_EQ(list.text(), "$0  M_DAT0A.PFM\n");
-  EXPECT_EQ(read_file("mode.flg"), "-1\n");
+  EXPECT_EQ(outcome.status_word, "-1\n");
 }
 
 TEST_F(ReportPageTest, ReplacesAnOlderPage) {
