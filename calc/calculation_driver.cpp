@@ -8,17 +8,17 @@
 #include "calc/calculation_steps.h"
 #include "calc/case_preparation.h"
 #include "calc/driver_settings.h"
-#include "calc/progress.h"
-#include "calc/record_allocation.h"
-#include "calc/report_output.h"
-#include "calc/run_records.h"
-#include "loads/bearing_result.h"
 #include "model/check_points.h"
 #include "model/design_model.h"
 #include "model/rounding.h"
 #include "model/status_word.h"
 #include "model/wall_blocks.h"
 #include "platform/local_clock.h"
+#include "report/progress.h"
+#include "report/report_output.h"
+#include "run/bearing_result.h"
+#include "run/record_allocation.h"
+#include "run/run_records.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <cstring>
 
-#include "calc/case_globals.h"
-#include "calc/progress.h"
-#include "calc/work_areas.h"
 #include "model/design_model.h"
+#include "report/progress.h"
+#include "run/case_globals.h"
+#include "run/work_areas.h"
 
 namespace {
 

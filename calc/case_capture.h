@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calc/result_records.h"
-#include "loads/bearing_result.h"
+#include "run/bearing_result.h"
+#include "run/result_records.h"
 
 // Copies what the writers at the end of a pass need of the case just computed
 // (the work areas and the bearing pair, [0] without and [1] with the surcharge

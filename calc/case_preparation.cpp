@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/case_globals.h"
-#include "calc/wedge_conversion_point.h"
-#include "calc/work_areas.h"
 #include "model/design_model.h"
 #include "model/rounding.h"
+#include "run/case_globals.h"
+#include "run/wedge_conversion_point.h"
+#include "run/work_areas.h"
 
 int g_surcharge_zone_active[SURCHARGE_ZONES];
 int g_partial_surcharge_count;

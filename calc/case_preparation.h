@@ -1,7 +1,7 @@
 #pragma once
 
-#include "loads/bearing_result.h"
 #include "model/model_limits.h"
+#include "run/bearing_result.h"
 
 // The routines the driver calls around each case: they restore the design
 // data that the steps may change, clear the results of the case before, set

@@ -4,11 +4,11 @@
 
 #include "calc/case_preparation.h"
 #include "calc/driver_settings.h"
-#include "calc/report_output.h"
 #include "model/design_model.h"
 #include "model/output_file.h"
-#include "model/page_list.h"
 #include "model/wall_base_level.h"
+#include "report/page_list.h"
+#include "report/report_output.h"
 
 namespace {
 

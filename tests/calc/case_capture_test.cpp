@@ -7,12 +7,12 @@
 #include <ostream>
 #include <string>
 
-#include "calc/case_globals.h"
-#include "calc/progress.h"
-#include "calc/work_areas.h"
 #include "model/design_model.h"
-#include "tests/calc/case_step_test.h"
-#include "tests/calc/record_bytes.h"
+#include "report/progress.h"
+#include "run/case_globals.h"
+#include "run/work_areas.h"
+#include "tests/support/case_step_test.h"
+#include "tests/support/record_bytes.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <cmath>
 #include <string>
 
-#include "calc/case_globals.h"
-#include "calc/wedge_conversion_point.h"
-#include "calc/work_areas.h"
 #include "model/design_model.h"
-#include "tests/calc/case_step_test.h"
-#include "tests/calc/record_bytes.h"
+#include "run/case_globals.h"
+#include "run/wedge_conversion_point.h"
+#include "run/work_areas.h"
+#include "tests/support/case_step_test.h"
+#include "tests/support/record_bytes.h"
 
 namespace {
 

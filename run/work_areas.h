@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "calc/check_point_forces.h"
-#include "calc/earth_pressure_work.h"
-#include "calc/residual_water_detail.h"
-#include "loads/load_records.h"
+#include "run/check_point_forces.h"
+#include "run/earth_pressure_work.h"
+#include "run/load_records.h"
+#include "run/residual_water_detail.h"
 
 // The per-check-point work areas: each holds one record per check point in
 // use plus one, indexed by the check point (0 = the first). They are

@@ -5,7 +5,7 @@
 #include <string>
 
 // The two page formats of the report, besides the page lists
-// (model/page_list.h):
+// (report/page_list.h):
 // - generated report pages (.PFM): line 1 the page's own name, line 2 the
 //   number N of lines that follow, then the text in fixed columns, with
 //   "$S"/"$U" ... "$Z" for subscripts and superscripts;

@@ -1,3 +1,3 @@
-#include "calc/record_allocation.h"
+#include "run/record_allocation.h"
 
 AllocationRefusal g_allocation_refusal = nullptr;

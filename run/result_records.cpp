@@ -1,4 +1,4 @@
-#include "calc/result_records.h"
+#include "run/result_records.h"
 
 CaseResult g_case_results[CASE_RESULT_SLOTS];
 DeepMixingRecord g_deep_mixing_records[DEEP_MIXING_RECORDS];

@@ -5,8 +5,8 @@
 // result records that keep each computed case for the writers at the end of
 // a pass.
 
-#include "calc/case_globals.h"
-#include "calc/check_point_forces.h"
-#include "calc/result_records.h"
-#include "calc/wedge_conversion_point.h"
-#include "calc/work_areas.h"
+#include "run/case_globals.h"
+#include "run/check_point_forces.h"
+#include "run/result_records.h"
+#include "run/wedge_conversion_point.h"
+#include "run/work_areas.h"

@@ -1,4 +1,4 @@
-#include "calc/case_globals.h"
+#include "run/case_globals.h"
 
 #include "model/design_model.h"
 

@@ -1,9 +1,9 @@
-#include "calc/work_areas.h"
+#include "run/work_areas.h"
 
 #include <cstddef>
 
-#include "calc/record_allocation.h"
 #include "model/design_model.h"
+#include "run/record_allocation.h"
 
 std::unique_ptr<EarthPressureWork[]> g_earth_pressure_work;
 std::unique_ptr<DynamicWaterResult[]> g_dynamic_water;

@@ -1,11 +1,11 @@
-#include "calc/progress.h"
+#include "report/progress.h"
 
 #include <cstdarg>
 #include <cstdio>
 
-#include "calc/run_records.h"
 #include "model/design_model.h"
 #include "platform/progress_window.h"
+#include "run/run_records.h"
 
 double g_sweep_level;
 

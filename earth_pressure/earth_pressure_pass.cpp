@@ -1,4 +1,4 @@
-#include "calc/earth_pressure_pass.h"
+#include "earth_pressure/earth_pressure_pass.h"
 
 // Stand-in until this step is built: writes nothing and answers as when
 // there is nothing to do.

@@ -1,4 +1,4 @@
-#include "calc/report_output.h"
+#include "report/report_output.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -6,7 +6,7 @@
 
 #include "model/design_model.h"
 #include "model/output_file.h"
-#include "model/page_list.h"
+#include "report/page_list.h"
 
 char g_check_point_prefix[CHECK_POINT_PREFIX_SIZE];
 

@@ -1,4 +1,4 @@
-#include "calc/case_globals.h"
+#include "run/case_globals.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "model/design_model.h"
-#include "tests/calc/case_step_test.h"
+#include "tests/support/case_step_test.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "calc/case_globals.h"
 #include "model/model_limits.h"
+#include "run/case_globals.h"
 
 // The records that keep what the writers at the end of a pass need of each
 // computed case, after the work areas have moved on to the next case. Pairs

@@ -1,12 +1,12 @@
-#include "calc/progress.h"
+#include "report/progress.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "calc/run_records.h"
 #include "model/design_model.h"
+#include "run/run_records.h"
 #include "tests/support/file_text.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "model/page_list.h"
+#include "report/page_list.h"
 
 #include <cstdarg>
 #include <cstring>

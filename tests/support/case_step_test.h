@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/case_globals.h"
 #include "model/design_model.h"
+#include "run/case_globals.h"
 
 // Puts a case under way: the pass (1 the wave-recession pass), the tide, the
 // condition and the design tide of the wave-recession pass.

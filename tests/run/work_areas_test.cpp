@@ -1,4 +1,4 @@
-#include "calc/work_areas.h"
+#include "run/work_areas.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "calc/record_allocation.h"
 #include "model/design_model.h"
-#include "tests/calc/record_bytes.h"
+#include "run/record_allocation.h"
 #include "tests/support/design_model_test.h"
 #include "tests/support/file_text.h"
+#include "tests/support/record_bytes.h"
 #include "tests/support/run_outcome.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "model/page_list.h"
+#include "report/page_list.h"
 
 #include <gtest/gtest.h>
 
