@@ -9,9 +9,6 @@
 #include "run/wedge_conversion_point.h"
 #include "run/work_areas.h"
 
-int g_surcharge_zone_active[SURCHARGE_ZONES];
-int g_partial_surcharge_count;
-
 namespace {
 
 BackfillSoil s_saved_backfill_soil;

@@ -2,17 +2,12 @@
 
 #include "model/model_limits.h"
 #include "run/bearing_result.h"
+#include "run/surcharge_zone_flags.h"
 
 // The routines the driver calls around each case: they restore the design
 // data that the steps may change, clear the results of the case before, set
 // the residual water level of a wave-recession case and decide which
 // surcharge zones act.
-
-// 1 when surcharge zone i acts in the case under way.
-extern int g_surcharge_zone_active[SURCHARGE_ZONES];
-// 1 when two or more zones act (partial surcharge), else 0; the earth-pressure
-// step later keeps its own count per check point here.
-extern int g_partial_surcharge_count;
 
 inline constexpr int SAVE_CONDITIONS = 0;
 inline constexpr int RESTORE_CONDITIONS = 1;

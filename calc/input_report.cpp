@@ -9,6 +9,7 @@
 #include "model/wall_base_level.h"
 #include "report/page_list.h"
 #include "report/report_output.h"
+#include "run/surcharge_zone_flags.h"
 
 namespace {
 
