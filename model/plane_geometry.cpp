@@ -152,3 +152,11 @@ double point_line_distance(double x1, double y1, double x2, double y2,
   if (length < GEOMETRY_EPSILON) return segment_length(x1, y1, px, py);
   return compute_cross_product(x1, y1, x2, y2, x1, y1, px, py) / length;
 }
+
+int rotate_point(double x, double y, double cx, double cy, double c, double s,
+                 double k, double ox, double oy, double* turned_x,
+                 double* turned_y) {
+  *turned_x = ((x - cx) * c + (y - cy) * s) * k + ox;
+  *turned_y = ((y - cy) * c - (x - cx) * s) * k + oy;
+  return 0;
+}

@@ -77,6 +77,17 @@ int extend_segment_point(double x1, double y1, double x2, double y2, double e,
 int offset_segment_point(double x1, double y1, double x2, double y2, double e,
                          double* x, double* y);
 
+// Turns, scales and shifts the point (x, y): turned about (cx, cy) by the
+// angle whose cosine is c and sine is s, scaled by k, and moved so that the
+// centre lands on (ox, oy):
+//   x' = ((x - cx) c + (y - cy) s) k + ox
+//   y' = ((y - cy) c - (x - cx) s) k + oy
+// On paper (y growing downward) a positive angle turns counter-clockwise as
+// seen on the sheet. Returns 0.
+int rotate_point(double x, double y, double cx, double cy, double c, double s,
+                 double k, double ox, double oy, double* turned_x,
+                 double* turned_y);
+
 // Signed distance of P from the line through P1, P2, positive on the left
 // of the direction P1->P2; for a degenerate line the distance |P - P1|.
 double point_line_distance(double x1, double y1, double x2, double y2,

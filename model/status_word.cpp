@@ -6,11 +6,24 @@
 #include "platform/message_box.h"
 #include "platform/process_exit.h"
 
-void write_status_and_exit(int status) {
+namespace {
+
+StatusWordUse g_status_word_use = STATUS_WORD_WRITTEN;
+
+void write_status_word(int status) {
+  if (g_status_word_use == STATUS_WORD_NEVER_WRITTEN) return;
   if (std::FILE* file = open_output_file(STATUS_WORD_FILE, "wt")) {
     std::fprintf(file, "%d\n", status);
     std::fclose(file);
   }
+}
+
+}  // namespace
+
+void set_status_word_use(StatusWordUse use) { g_status_word_use = use; }
+
+void write_status_and_exit(int status) {
+  write_status_word(status);
   end_process(status == 0 ? 0 : 1);
 }
 

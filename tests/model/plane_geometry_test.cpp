@@ -265,4 +265,31 @@ TEST(PointOperationsTest, SignedDistanceFromALine) {
   EXPECT_EQ(point_line_distance(1, 1, 1, 1, 4, 5), 5.0);
 }
 
+struct RotationCase {
+  const char* what;
+  double x, y, cx, cy, c, s, k, ox, oy;
+  double expected_x, expected_y;
+};
+
+TEST(PointOperationsTest, RotationScaleAndShift) {
+  const RotationCase cases[] = {
+      // c 1, s 0, k 1: only the shift, (5,7) - (1,2) + (10,20).
+      {"shift only", 5, 7, 1, 2, 1, 0, 1, 10, 20, 14, 25},
+      // Half turn about (2050,3250): (2*2050 - 100, 2*3250 - 300).
+      {"half turn", 100, 300, 2050, 3250, -1, 0, 1, 2050, 3250, 4000, 6200},
+      // c 0, s 1: x' = (y - cy), y' = -(x - cx); (3,0) about (1,0) -> (0,-2).
+      {"quarter turn", 3, 0, 1, 0, 0, 1, 1, 0, 0, 0, -2},
+      // c 0, s -1, k 2, (4,1) about (0,0) moved to (1,1):
+      // x' = (4*0 + 1*(-1))*2 + 1 = -1, y' = (1*0 - 4*(-1))*2 + 1 = 9.
+      {"quarter turn back, scaled", 4, 1, 0, 0, 0, -1, 2, 1, 1, -1, 9},
+  };
+  for (const RotationCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    double x = UNTOUCHED, y = UNTOUCHED;
+    EXPECT_EQ(rotate_point(c.x, c.y, c.cx, c.cy, c.c, c.s, c.k, c.ox, c.oy, &x, &y), 0);
+    EXPECT_EQ(x, c.expected_x);
+    EXPECT_EQ(y, c.expected_y);
+  }
+}
+
 }  // namespace

@@ -61,4 +61,24 @@ TEST_F(StatusWordTest, UnopenableOutputFileIsAnErrorNamingTheFile) {
   EXPECT_EQ(read_file("mode.flg"), "-1\n");
 }
 
+// A program that never writes the status word leaves an older one as it
+// was, whether it ends normally, after an error box or on an output file it
+// cannot create; the exit codes stay 0 and 1.
+TEST_F(StatusWordTest, ProgramWithoutStatusWordLeavesModeFlagUntouched) {
+  set_status_word_use(STATUS_WORD_NEVER_WRITTEN);
+  write_file("mode.flg", "7\n");
+  ASSERT_EQ(mkdir("kusabi.ans", 0755), 0);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(exit_code_of([] { write_status_and_exit(0); }), 0);
+  EXPECT_EQ(exit_code_of([] { fail_with_error_box("x"); }), 1);
+  EXPECT_EQ(exit_code_of([] { create_output_file("kusabi.ans", "wt"); }), 1);
+  std::string shown = testing::internal::GetCapturedStderr();
+  set_status_word_use(STATUS_WORD_WRITTEN);
+  EXPECT_EQ(read_file("mode.flg"), "7\n");
+  EXPECT_NE(shown.find("kusabi.ans"), std::string::npos) << shown;
+  // Back to the usual programs: the status word is written again.
+  EXPECT_EQ(exit_code_of([] { write_status_and_exit(0); }), 0);
+  EXPECT_EQ(read_file("mode.flg"), "0\n");
+}
+
 }  // namespace
