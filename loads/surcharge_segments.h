@@ -4,7 +4,10 @@
 
 // The surcharge of the case under way as segments along the wall top and the
 // ground surface behind it, front to back (x1 < x2 within a segment, the
-// segments in increasing x). Rebuilt at the start of every case.
+// segments in increasing x). A segment is a run of outline edges that carry
+// the same intensity; its load is q times its horizontal projection. On a
+// sloped ground surface or along an embankment a segment may slope.
+// Rebuilt at the start of every case.
 struct SurchargeSegments {
   int count;              // segments in use
   std::vector<double> x1;  // start x (m)
@@ -15,3 +18,9 @@ struct SurchargeSegments {
 };
 
 extern SurchargeSegments g_surcharge_segments;
+
+// Traces the wall-top outline over the last check point, carries it on along
+// the ground surface, cuts it into the segments of the case and sizes the
+// surcharge rows of every check point in use (`WallSurcharge`) by the segment
+// count. Returns 0.
+int build_wall_surcharge_segments();

@@ -79,8 +79,26 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
     EXPECT_EQ(input_list.substr(0, input_list.find('\n') + 1), "入力条件\n");
     EXPECT_NE(input_list.find("  26  12  16   9  30   0"), std::string::npos) << input_list;
     EXPECT_TRUE(file_exists("GVR_SKJ.PFM"));
-    // The steps not built yet write no page list: chapter 1 is the only one.
-    EXPECT_EQ(page_lists_written(), std::vector<std::string>{"GVR00SKJ.PDT"});
+    // Chapter 1, and the surcharge on the wall of every computed case of
+    // the ordinary/seismic pass where a flag asks for it (every example has
+    // surcharge on its wall top); the steps not built yet write no page list.
+    std::vector<std::string> expected_lists{"GVR00SKJ.PDT"};
+    for (int tide = 0; tide < 2; ++tide)
+      for (int seismic = 0; seismic < 2; ++seismic)
+        if (g_case_flags[tide][seismic] == 1 &&
+            (g_wall_surcharge_flags[0] == 1 || g_wall_surcharge_flags[1] == 1))
+          expected_lists.push_back("GVR" + std::to_string(2 * tide + seismic) + "4JSK.PDT");
+    std::sort(expected_lists.begin(), expected_lists.end());
+    EXPECT_EQ(page_lists_written(), expected_lists);
+    for (const std::string& list : expected_lists) {
+      if (list.find("JSK") == std::string::npos) continue;
+      const std::string text = read_file(list);
+      for (int c = 0; c < g_check_point_count; ++c) {
+        const std::string page = "M_JSK" + list.substr(3, 1) + char('A' + c) + ".PFM";
+        EXPECT_NE(text.find("$0  " + page + "\n"), std::string::npos) << text;
+        EXPECT_TRUE(file_exists(page)) << page;
+      }
+    }
     EXPECT_EQ(window.substr(0, window.find('\n')), utf8(u8"重力式"));
   }
 }

@@ -1,0 +1,274 @@
+#include "loads/wall_top_outline.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "loads/surcharge_segments.h"
+#include "tests/loads/loads_step_test.h"
+#include "tests/support/file_text.h"
+#include "tests/support/run_outcome.h"
+
+namespace {
+
+struct OutlinePoint {
+  double x, y, q;
+};
+
+struct Segment {
+  double x1, y1, x2, y2, q;
+};
+
+// The base wall: a lower block 1 (slot 0) from -10 to +1 over x 0..10 and an
+// upper block 2 (slot 1) from +1 to +3 over x 0.5..9, both clockwise; the
+// back-face top E of the only check point is (9,3); zone 0 from 0.0 to 999.0
+// with 10 kN/m2 in every case column.
+class WallTopOutlineTest : public LoadsStepTest {
+ protected:
+  void SetUp() override {
+    LoadsStepTest::SetUp();
+    set_polygon_block(0, {{0, -10}, {0, 1}, {10, 1}, {10, -10}});
+    set_polygon_block(1, {{0.5, 1}, {0.5, 3}, {9, 3}, {9, 1}});
+    set_check_point(0, 0.0, -10.0, 9.0, 3.0, {0, 1});
+    use_check_points(1);
+    set_zone(0, 0.0, 999.0, 10.0);
+  }
+
+  static void set_zone(int zone, double start, double end, double q) {
+    g_surcharge_zones.start_x[zone] = start;
+    g_surcharge_zones.end_x[zone] = end;
+    for (double& column : g_surcharge_zones.intensity[zone]) column = q;
+    g_surcharge_zone_active[zone] = 1;
+  }
+};
+
+struct OutlineCase {
+  const char* name;
+  std::function<void()> change;  // what differs from the base wall
+  std::vector<OutlinePoint> outline;
+  std::vector<Segment> segments;
+  double tolerance;
+};
+
+constexpr double EXACT = 1e-9;
+
+TEST_F(WallTopOutlineTest, OutlinesAndSegmentsWorkedByHand) {
+  const std::vector<OutlineCase> cases = {
+      // Start: the vertical x = 0 meets block 1's top at (0,1), heading for
+      // (10,1). Block 2's front bottom corner (0.5,1) lies on that edge: the
+      // walk turns up it to (0.5,3), along its top to E. The line behind E
+      // runs level to 9999. Zone 0 holds x in [-0.0001, 999): the points up
+      // to E carry 10, 9999 none. The start limit 0.0 is on no edge; the end
+      // limit 999 cuts (9,3)-(9999,3); the vertical (0.5,1)-(0.5,3) met in
+      // both scans carries none. Segments: edge 0 closes at once (the level
+      // two points on, 3, is not its start level 1); edges 2 and 3 run on at
+      // level 3 until the next edge carries none.
+      {"base", [] {},
+       {{0, 1, 10}, {0.5, 1, -1}, {0.5, 3, 10}, {9, 3, 10}, {999, 3, -1}, {9999, 3, -1}},
+       {{0, 1, 0.5, 1, 10}, {0.5, 3, 999, 3, 10}},
+       EXACT},
+      // β = 5°: tan 5° = 0.0874887; 9999: 3 + 0.0874887 x 9990 = 877.012;
+      // the cut at 999: 3 + 0.0874887 x 990 = 89.614. Edge (0.5,3)-(9,3)
+      // closes, the level two points on being 89.614.
+      {"sloped ground", [] { g_backfill_soil.beta = 5.0; },
+       {{0, 1, 10}, {0.5, 1, -1}, {0.5, 3, 10}, {9, 3, 10}, {999, 89.614, -1}, {9999, 877.012, -1}},
+       {{0, 1, 0.5, 1, 10}, {0.5, 3, 9, 3, 10}, {9, 3, 999, 89.614, 10}},
+       0.0005},
+      // Zone 0 to 5.0 and zone 1 from 5.0: (9,3) takes zone 1's 10 (5 - 0.0001
+      // <= 9 < 999); the start limit 5.0 inserts (5,3) with zone 1's 10; the
+      // end limit 5.0 is on no edge strictly. One merged segment.
+      {"two zones of one intensity",
+       [] {
+         set_zone(0, 0.0, 5.0, 10.0);
+         set_zone(1, 5.0, 999.0, 10.0);
+       },
+       {{0, 1, 10}, {0.5, 1, -1}, {0.5, 3, 10}, {5, 3, 10}, {9, 3, 10}, {999, 3, -1}, {9999, 3, -1}},
+       {{0, 1, 0.5, 1, 10}, {0.5, 3, 999, 3, 10}},
+       EXACT},
+      {"two zones of different intensities",
+       [] {
+         set_zone(0, 0.0, 5.0, 10.0);
+         set_zone(1, 5.0, 999.0, 20.0);
+       },
+       {{0, 1, 10}, {0.5, 1, -1}, {0.5, 3, 10}, {5, 3, 20}, {9, 3, 20}, {999, 3, -1}, {9999, 3, -1}},
+       {{0, 1, 0.5, 1, 10}, {0.5, 3, 5, 3, 10}, {5, 3, 999, 3, 20}},
+       EXACT},
+      // E = (9,2): the walk goes on from (9,3) down block 2's back face; its
+      // end (9,1) lies on block 1's top, a contact; it is on the vertical
+      // below E and becomes E. The back face (9,3)-(9,2) is vertical: none.
+      {"back face below the crest",
+       [] { g_check_points[0].pressure_point_level[0] = 2.0; },
+       {{0, 1, 10}, {0.5, 1, -1}, {0.5, 3, 10}, {9, 3, -1}, {9, 2, 10}, {999, 2, -1}, {9999, 2, -1}},
+       {{0, 1, 0.5, 1, 10}, {0.5, 3, 9, 3, 10}, {9, 2, 999, 2, 10}},
+       EXACT},
+      // The embankment's first point coincides with the outline's end; its
+      // other points follow. No edge strictly holds 999: nothing inserted.
+      {"embankment",
+       [] {
+         g_embankment_shape_mode = 1;
+         g_embankment_shape.count = 3;
+         const double x[] = {9, 15, 30}, y[] = {3, 5, 5};
+         for (int k = 0; k < 3; ++k) {
+           g_embankment_shape.x[k] = x[k];
+           g_embankment_shape.y[k] = y[k];
+         }
+       },
+       {{0, 1, 10}, {0.5, 1, -1}, {0.5, 3, 10}, {9, 3, 10}, {15, 5, 10}, {30, 5, 10}},
+       {{0, 1, 0.5, 1, 10}, {0.5, 3, 9, 3, 10}, {9, 3, 15, 5, 10}, {15, 5, 30, 5, 10}},
+       EXACT},
+      // No vertex lies beyond x 20: no start. The outline is E and (9999,3);
+      // (9,3) lies in no zone; the start limit 20 inserts (20,3) with 10.
+      {"zone beyond the wall", [] { set_zone(0, 20.0, 999.0, 10.0); },
+       {{9, 3, -1}, {20, 3, 10}, {999, 3, -1}, {9999, 3, -1}},
+       {{20, 3, 999, 3, 10}},
+       EXACT},
+      // The H.W.L. seismic case takes column 3 of the intensities.
+      {"case column",
+       [] {
+         set_case_under_way(0, 1, 1, 0);
+         g_surcharge_zones.intensity[0][SURCHARGE_HWL_SEISMIC] = 7.0;
+       },
+       {{0, 1, 7}, {0.5, 1, -1}, {0.5, 3, 7}, {9, 3, 7}, {999, 3, -1}, {9999, 3, -1}},
+       {{0, 1, 0.5, 1, 7}, {0.5, 3, 999, 3, 7}},
+       EXACT},
+      // Two blocks side by side, 0..4 and 4..10, tops at +1, E = (10,1): the
+      // end of block 1's top (4,1) is block 2's vertex, a contact turning
+      // straight on; the level run (0,1) (4,1) (10,1) keeps its ends.
+      {"blocks side by side",
+       [] {
+         set_polygon_block(0, {{0, -10}, {0, 1}, {4, 1}, {4, -10}});
+         set_polygon_block(1, {{4, -10}, {4, 1}, {10, 1}, {10, -10}});
+         g_check_points[0].pressure_point_x[0] = 10.0;
+         g_check_points[0].pressure_point_level[0] = 1.0;
+       },
+       {{0, 1, 10}, {10, 1, 10}, {999, 1, -1}, {9999, 1, -1}},
+       {{0, 1, 999, 1, 10}},
+       EXACT},
+  };
+  for (const OutlineCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    c.change();
+    ASSERT_EQ(build_wall_surcharge_segments(), 0);
+
+    const WallTopOutline& o = g_wall_top_outline;
+    ASSERT_EQ(o.point_count, static_cast<int>(c.outline.size()));
+    for (int i = 0; i < o.point_count; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_NEAR(o.x[i], c.outline[i].x, c.tolerance);
+      EXPECT_NEAR(o.y[i], c.outline[i].y, c.tolerance);
+      if (i + 1 < o.point_count) {
+        EXPECT_EQ(o.q[i], c.outline[i].q);
+      }
+    }
+    const SurchargeSegments& s = g_surcharge_segments;
+    ASSERT_EQ(s.count, static_cast<int>(c.segments.size()));
+    for (int k = 0; k < s.count; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_NEAR(s.x1[k], c.segments[k].x1, c.tolerance);
+      EXPECT_NEAR(s.y1[k], c.segments[k].y1, c.tolerance);
+      EXPECT_NEAR(s.x2[k], c.segments[k].x2, c.tolerance);
+      EXPECT_NEAR(s.y2[k], c.segments[k].y2, c.tolerance);
+      EXPECT_EQ(s.q[k], c.segments[k].q);
+    }
+    // The rows of the check point are sized by the segment count.
+    EXPECT_EQ(g_wall_surcharge[0].v.size(), c.segments.size());
+    EXPECT_EQ(g_wall_surcharge[0].mh.size(), c.segments.size());
+  }
+}
+
+struct StartCase {
+  const char* name;
+  std::function<void()> change;
+  int result, slot, vertex;
+  double x, level;
+};
+
+TEST_F(WallTopOutlineTest, StartPoint) {
+  const std::vector<StartCase> cases = {
+      // The vertical x = 0 meets block 1's top (0,1)-(10,1) and its bottom.
+      {"base", [] {}, 0, 0, 2, 0.0, 1.0},
+      // At x 0.5 the highest crossing is block 2's top at (0.5,3), heading
+      // for (9,3) (block 2's front face is vertical and not met).
+      {"start on the upper block", [] { set_zone(0, 0.5, 999.0, 10.0); }, 0, 1, 2, 0.5, 3.0},
+      // A corner at the zone start: block 1 reshaped as (-2,-10) (-2,0) (0,1)
+      // (10,1) (10,-10). Both edges at (0,1) cross at level 1: the one
+      // arriving (second vertex (0,1), index 2, found first) and the one
+      // leading right (second vertex (10,1), index 3), which wins.
+      {"corner leading right",
+       [] { set_polygon_block(0, {{-2, -10}, {-2, 0}, {0, 1}, {10, 1}, {10, -10}}); }, 0, 0, 3,
+       0.0, 1.0},
+      // Zone 0 acts not, zone 1 from 5.0 does: its vertical finds (5,3).
+      {"first zone not acting",
+       [] {
+         g_surcharge_zone_active[0] = 0;
+         set_zone(1, 5.0, 999.0, 10.0);
+       },
+       0, 1, 2, 5.0, 3.0},
+      // Zone 0 from 20.0 (not acting) still decides that no vertex lies
+      // beyond its start, though zone 1 from 5.0 would cross the wall.
+      {"no vertex beyond zone 0",
+       [] {
+         set_zone(0, 20.0, 999.0, 10.0);
+         g_surcharge_zone_active[0] = 0;
+         set_zone(1, 5.0, 999.0, 10.0);
+       },
+       -1, -7, -7, -7.0, -7.0},
+      // A crossing is rounded: x 1/3 (in front of block 2) meets block 1's
+      // top at (0.333,1).
+      {"crossing rounded", [] { set_zone(0, 1.0 / 3.0, 999.0, 10.0); }, 0, 0, 2, 0.333, 1.0},
+  };
+  for (const StartCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    c.change();
+    int slot = -7, vertex = -7;
+    double x = -7.0, level = -7.0;
+    EXPECT_EQ(find_outline_start(&slot, &vertex, &x, &level), c.result);
+    EXPECT_EQ(slot, c.slot);
+    EXPECT_EQ(vertex, c.vertex);
+    EXPECT_EQ(x, c.x);
+    EXPECT_EQ(level, c.level);
+  }
+}
+
+// The walk without a start leaves the outline empty (-1); an upper block on a
+// lower one is followed up its front face and down its back face, and the
+// walk ends where the outline would turn back to smaller x.
+TEST_F(WallTopOutlineTest, WalkAlone) {
+  // E beyond the wall at (12,3): after (9,3) the walk goes down block 2's
+  // back face to (9,1), a contact on block 1's top that continues to
+  // (10,1), then down block 1's back face to (10,-10) and to (0,-10), which
+  // turns back: dropped.
+  g_check_points[0].pressure_point_x[0] = 12.0;
+  ASSERT_EQ(trace_wall_top_outline(0), 0);
+  const std::vector<OutlinePoint> expected = {{0, 1, 0},  {0.5, 1, 0}, {0.5, 3, 0},  {9, 3, 0},
+                                              {9, 1, 0},  {10, 1, 0},  {10, -10, 0}};
+  const WallTopOutline& o = g_wall_top_outline;
+  ASSERT_EQ(o.point_count, static_cast<int>(expected.size()));
+  for (int i = 0; i < o.point_count; ++i) {
+    EXPECT_EQ(o.x[i], expected[i].x) << i;
+    EXPECT_EQ(o.y[i], expected[i].y) << i;
+  }
+
+  set_zone(0, 20.0, 999.0, 10.0);
+  EXPECT_EQ(trace_wall_top_outline(0), -1);
+  EXPECT_EQ(g_wall_top_outline.point_count, 0);
+}
+
+// A block whose vertices all share one x (2 vertices, (5,1) and (5,3)) on the
+// back end of block 1's top (0,2)-(5,2): the walk climbs onto it and would go
+// up and down it without end. It is refused after 4 x 6 + 8 steps.
+TEST_F(WallTopOutlineTest, WalkThatCannotEndIsRefused) {
+  set_polygon_block(0, {{0, -10}, {0, 2}, {5, 2}, {5, -10}});
+  set_polygon_block(1, {{5, 1}, {5, 3}});
+  g_check_points[0].pressure_point_x[0] = 10.0;
+  g_check_points[0].pressure_point_level[0] = 5.0;
+  const RunOutcome outcome = run_catching_end([] { trace_wall_top_outline(0); });
+  expect_refused(outcome, {utf8(u8"a点"), utf8(u8"壁体天端の形状が追跡できません。")});
+}
+
+}  // namespace
