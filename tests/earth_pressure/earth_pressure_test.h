@@ -1,0 +1,93 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+
+#include "model/design_model.h"
+#include "platform/message_box.h"
+#include "run/work_areas.h"
+#include "tests/support/case_step_test.h"
+#include "tests/support/design_model_test.h"
+
+// Shared set-up of the earth-pressure tests: check points with their
+// earth-pressure points and soil, written the way the check-point file
+// gives them.
+
+struct PointXY {
+  double x;
+  double level;
+};
+
+// One soil layer: φ, δ ordinary, δ seismic (degrees), γ, γ', γsat (kN/m3).
+struct SoilLayerValues {
+  double phi;
+  double delta;
+  double delta_seismic;
+  double gamma;
+  double gamma_sub;
+  double gamma_sat;
+};
+
+inline constexpr SoilLayerValues SAND{30.0, 15.0, 15.0, 18.0, 10.0, 20.0};
+inline constexpr SoilLayerValues RUBBLE{40.0, 15.0, 15.0, 18.0, 11.0, 21.0};
+
+inline void set_pressure_points(CheckPoint& point, std::initializer_list<PointXY> points) {
+  point.pressure_point_count = 0;
+  for (const PointXY& p : points) {
+    point.pressure_point_x[point.pressure_point_count] = p.x;
+    point.pressure_point_level[point.pressure_point_count] = p.level;
+    ++point.pressure_point_count;
+  }
+}
+
+inline void set_soil_layer(BackfillSoil& soil, int layer, const SoilLayerValues& values) {
+  soil.phi[layer] = values.phi;
+  soil.delta[layer][0] = values.delta;
+  soil.delta[layer][1] = values.delta_seismic;
+  soil.unit_weight[layer][0] = values.gamma;
+  soil.unit_weight[layer][1] = values.gamma_sub;
+  soil.unit_weight[layer][2] = values.gamma_sat;
+}
+
+// The soil of layers 0, 1, ... in order.
+inline void set_soil_layers(CheckPoint& point, std::initializer_list<SoilLayerValues> layers) {
+  int k = 0;
+  for (const SoilLayerValues& values : layers) set_soil_layer(point.soil, k++, values);
+}
+
+// Each test runs in a scratch directory with the design model cleared and
+// the L.W.L. ordinary case of the ordinary/seismic pass under way.
+class EarthPressureTest : public DesignModelTest {
+ protected:
+  void SetUp() override {
+    DesignModelTest::SetUp();
+    set_case_under_way(0, 0, 0, 0);
+  }
+  void TearDown() override {
+    set_answer_input(nullptr);
+    if (answers_) std::fclose(answers_);
+    set_case_under_way(0, 0, 0, 0);
+    DesignModelTest::TearDown();
+  }
+
+  // Puts `count` check points in use and allocates their work areas.
+  void use_check_points(int count) {
+    g_check_point_count = count;
+    allocate_work_areas();
+  }
+
+  // The answers the "Waring" boxes of the test read, one a line.
+  void answer_warnings(const char* lines) {
+    if (answers_) std::fclose(answers_);
+    answers_ = std::tmpfile();
+    std::fputs(lines, answers_);
+    std::rewind(answers_);
+    set_answer_input(answers_);
+  }
+
+ private:
+  std::FILE* answers_ = nullptr;
+};
