@@ -14,24 +14,9 @@
 
 namespace {
 
-constexpr int POINT_FORMULA = 2;
-constexpr int STRATA_FORMULA = 3;
-
-std::string six_places(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6f", value);
-  return text;
-}
-
 // k 0.15, γw 10.1, R.W.L. 0.67, layers prepared from the points given.
-class ApparentKhTest : public EarthPressureTest {
+class ApparentKhTest : public SeismicDataTest {
  protected:
-  void SetUp() override {
-    EarthPressureTest::SetUp();
-    g_kh_earth_pressure = 0.15;
-    g_water_unit_weight = 10.1;
-    g_rwl = 0.67;
-  }
 
   void prepare(int check_points) {
     use_check_points(check_points);
@@ -64,10 +49,10 @@ TEST_F(ApparentKhTest, OneSoilSplitAtTheWater) {
   set_soil_layers(g_check_points[0], {SAND});
   prepare(1);
 
-  EXPECT_EQ(six_places(kh(STRATA_FORMULA, 0, 1, LAYER_BOTTOM, 5.0)), "0.229794");
-  EXPECT_EQ(six_places(kh(STRATA_FORMULA, 0, 1, LAYER_TOP, 5.0)), "0.229794");
-  EXPECT_EQ(six_places(kh(POINT_FORMULA, 0, 1, LAYER_BOTTOM, 5.0)), "0.255214");
-  EXPECT_EQ(six_places(g_earth_pressure_work[0].water_term[1]), "107.767000");
+  EXPECT_EQ(formatted("%.6f", kh(STRATA_FORMULA, 0, 1, LAYER_BOTTOM, 5.0)), "0.229794");
+  EXPECT_EQ(formatted("%.6f", kh(STRATA_FORMULA, 0, 1, LAYER_TOP, 5.0)), "0.229794");
+  EXPECT_EQ(formatted("%.6f", kh(POINT_FORMULA, 0, 1, LAYER_BOTTOM, 5.0)), "0.255214");
+  EXPECT_EQ(formatted("%.6f", g_earth_pressure_work[0].water_term[1]), "107.767000");
   EXPECT_EQ(kh(POINT_FORMULA, 0, 1, LAYER_TOP, 5.0), 0.15);
   // Method 1: the given k' whatever w.
   g_apparent_kh_input = 0.25;
@@ -97,12 +82,12 @@ TEST_F(ApparentKhTest, TwoMaterials) {
   set_soil_layers(g_check_points[0], {SAND, RUBBLE});
   prepare(1);
 
-  EXPECT_EQ(six_places(kh(STRATA_FORMULA, 0, 1, LAYER_BOTTOM, 5.0, 1)), "0.183214");
-  EXPECT_EQ(six_places(kh(STRATA_FORMULA, 0, 2, LAYER_BOTTOM, 5.0, 1)), "0.235048");
+  EXPECT_EQ(formatted("%.6f", kh(STRATA_FORMULA, 0, 1, LAYER_BOTTOM, 5.0, 1)), "0.183214");
+  EXPECT_EQ(formatted("%.6f", kh(STRATA_FORMULA, 0, 2, LAYER_BOTTOM, 5.0, 1)), "0.235048");
   EXPECT_EQ(g_earth_pressure_work[0].stratum_index[1], 1);
   EXPECT_EQ(g_earth_pressure_work[0].stratum_index[2], 2);
-  EXPECT_EQ(six_places(kh(POINT_FORMULA, 0, 1, LAYER_BOTTOM, 5.0)), "0.204930");
-  EXPECT_EQ(six_places(kh(POINT_FORMULA, 0, 2, LAYER_BOTTOM, 5.0)), "0.250006");
+  EXPECT_EQ(formatted("%.6f", kh(POINT_FORMULA, 0, 1, LAYER_BOTTOM, 5.0)), "0.204930");
+  EXPECT_EQ(formatted("%.6f", kh(POINT_FORMULA, 0, 2, LAYER_BOTTOM, 5.0)), "0.250006");
 }
 
 // The stratum is recorded in the final call only.
@@ -128,7 +113,7 @@ TEST_F(ApparentKhTest, SubmergedFirstLayerMeasuresFromItsTop) {
   prepare(1);
 
   EXPECT_EQ(kh(POINT_FORMULA, 0, 0, LAYER_TOP, 0.0), 0.15);
-  EXPECT_EQ(six_places(kh(POINT_FORMULA, 0, 0, LAYER_BOTTOM, 5.0)), "0.294286");
+  EXPECT_EQ(formatted("%.6f", kh(POINT_FORMULA, 0, 0, LAYER_BOTTOM, 5.0)), "0.294286");
   EXPECT_EQ(g_earth_pressure_work[0].water_term[0], 10.1 * 10.0);
 }
 
@@ -156,7 +141,7 @@ TEST_F(ApparentKhTest, LayerBelowEveryStratumTakesTheLast) {
   prepare(2);
   ASSERT_EQ(g_soil_strata.count, 2);
 
-  EXPECT_EQ(six_places(kh(STRATA_FORMULA, 0, 2, LAYER_BOTTOM, 5.0, 1)), "0.206482");
+  EXPECT_EQ(formatted("%.6f", kh(STRATA_FORMULA, 0, 2, LAYER_BOTTOM, 5.0, 1)), "0.206482");
   EXPECT_EQ(g_earth_pressure_work[0].stratum_index[2], 1);
 }
 

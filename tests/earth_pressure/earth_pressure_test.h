@@ -31,6 +31,13 @@ struct SoilLayerValues {
   double gamma_sat;
 };
 
+// `value` printed with `format` ("%.4f" and the like), as a page prints it.
+inline std::string formatted(const char* format, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
 inline constexpr SoilLayerValues SAND{30.0, 15.0, 15.0, 18.0, 10.0, 20.0};
 inline constexpr SoilLayerValues RUBBLE{40.0, 15.0, 15.0, 18.0, 11.0, 21.0};
 
@@ -90,4 +97,19 @@ class EarthPressureTest : public DesignModelTest {
 
  private:
   std::FILE* answers_ = nullptr;
+};
+
+// Methods of the apparent seismic coefficient.
+inline constexpr int POINT_FORMULA = 2;
+inline constexpr int STRATA_FORMULA = 3;
+
+// The seismic data of the worked examples: k 0.15, γw 10.1, R.W.L. 0.67.
+class SeismicDataTest : public EarthPressureTest {
+ protected:
+  void SetUp() override {
+    EarthPressureTest::SetUp();
+    g_kh_earth_pressure = 0.15;
+    g_water_unit_weight = 10.1;
+    g_rwl = 0.67;
+  }
 };

@@ -40,12 +40,6 @@ const WedgeCase WEDGE_CASES[] = {
     {0.0, 30.0, 15.0, 0.0, 14.57, "0.5143", "41.005838"},
 };
 
-std::string fixed(const char* format, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
 using WedgeFormula = int (*)(double beta, double phi, double delta, double psi,
                              double theta, double* out);
 
@@ -69,8 +63,8 @@ TEST(ActiveEarthPressure, CoefficientAndFailureAngleByTheFormulas) {
   for (const WedgeCase& c : WEDGE_CASES) {
     SCOPED_TRACE(testing::Message() << "β " << c.beta << " φ " << c.phi << " δ " << c.delta
                                     << " ψ " << c.psi << " θ " << c.theta);
-    EXPECT_EQ(fixed("%.4f", active_ka(c)), c.ka);
-    EXPECT_EQ(fixed("%.6f", failure_angle_degrees(c)), c.zeta);
+    EXPECT_EQ(formatted("%.4f", active_ka(c)), c.ka);
+    EXPECT_EQ(formatted("%.6f", failure_angle_degrees(c)), c.zeta);
   }
 }
 
@@ -156,7 +150,7 @@ class NegativeRadicandTest : public EarthPressureTest {};
 TEST_F(NegativeRadicandTest, YesGoesOnWithZero) {
   answer_warnings("y\ny\n");
   const RunOutcome ka_outcome = run_catching_end([] {
-    EXPECT_EQ(fixed("%.4f", active_ka(STEEP_SEISMIC)), STEEP_SEISMIC.ka);
+    EXPECT_EQ(formatted("%.4f", active_ka(STEEP_SEISMIC)), STEEP_SEISMIC.ka);
   });
   EXPECT_EQ(ka_outcome.exit_code, -100);
   EXPECT_EQ(ka_outcome.shown, warning_shown(KA_WARNING));
@@ -196,8 +190,8 @@ TEST_F(NegativeRadicandTest, NoEndsTheRunWithStatusMinusOne) {
 TEST_F(NegativeRadicandTest, ZeroRadicandAsksNothing) {
   answer_warnings("n\nn\n");
   const RunOutcome outcome = run_catching_end([] {
-    EXPECT_EQ(fixed("%.4f", active_ka({30.0, 30.0, 15.0, 0.0, 0.0, "", ""})), "0.7765");
-    EXPECT_EQ(fixed("%.6f", failure_angle_degrees({-10.0, 0.0, 0.0, -10.0, 0.0, "", ""})),
+    EXPECT_EQ(formatted("%.4f", active_ka({30.0, 30.0, 15.0, 0.0, 0.0, "", ""})), "0.7765");
+    EXPECT_EQ(formatted("%.6f", failure_angle_degrees({-10.0, 0.0, 0.0, -10.0, 0.0, "", ""})),
               "80.000000");
   });
   EXPECT_EQ(outcome.exit_code, -100);
