@@ -1,0 +1,49 @@
+#include "earth_pressure/point_surcharge.h"
+
+#include "model/design_model.h"
+#include "run/case_globals.h"
+#include "run/surcharge_zone_flags.h"
+
+double g_point_surcharge;
+int g_check_point_partial_surcharge_counts[MAX_CHECK_POINTS];
+
+namespace {
+
+// An intensity above this loads the ground.
+constexpr double INTENSITY_TOLERANCE = 0.0001;
+
+double zone_intensity(int zone) {
+  return g_surcharge_zones.intensity[zone][surcharge_case_column()];
+}
+
+double top_point_x(int check_point) { return g_check_points[check_point].pressure_point_x[0]; }
+
+}  // namespace
+
+void find_point_surcharge(int check_point) {
+  const double x0 = top_point_x(check_point);
+  const SurchargeZones& zones = g_surcharge_zones;
+  int count = 0;
+  double w = 0.0;
+  for (int z = 0; z < SURCHARGE_ZONES; ++z) {
+    if (g_surcharge_zone_active[z] == 0 || !(zones.end_x[z] > x0)) continue;
+    if (zones.start_x[z] <= x0) {
+      w = zone_intensity(z);
+      if (zones.end_x[z] < UNBOUNDED_SURCHARGE_END && w > INTENSITY_TOLERANCE) ++count;
+    } else if (zone_intensity(z) > INTENSITY_TOLERANCE) {
+      ++count;
+    }
+  }
+  g_point_surcharge = w;
+  g_partial_surcharge_count = count;
+  g_check_point_partial_surcharge_counts[check_point] = count;
+}
+
+double surcharge_over_top_point(int check_point) {
+  const double x0 = top_point_x(check_point);
+  const SurchargeZones& zones = g_surcharge_zones;
+  for (int z = 0; z < SURCHARGE_ZONES; ++z)
+    if (g_surcharge_zone_active[z] != 0 && zones.start_x[z] <= x0 && x0 < zones.end_x[z])
+      return zone_intensity(z);
+  return 0.0;
+}

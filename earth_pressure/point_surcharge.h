@@ -1,0 +1,27 @@
+#pragma once
+
+#include "model/model_limits.h"
+
+// The surcharge zones seen from a check point's top earth-pressure point x0:
+// the surcharge w over it and the number of partial zones, which decide
+// whether the surcharge on the failure wedge must be converted.
+
+// w of the check point under way (kN/m2): the intensity of the last active
+// zone over x0 in index order, 0 when none lies over it.
+extern double g_point_surcharge;
+
+// The partial-zone count of every check point of the case, as
+// `find_point_surcharge` left it (the conversion report entries go by it).
+extern int g_check_point_partial_surcharge_counts[MAX_CHECK_POINTS];
+
+// For check point `check_point`, among the zones active in the case that end
+// beyond x0: a zone over x0 gives w and counts when it is bounded and w is
+// more than 0.0001; a zone beginning behind x0 counts when its own intensity
+// is more than 0.0001. Sets `g_point_surcharge`, `g_partial_surcharge_count`
+// and the check point's entry of the counts.
+void find_point_surcharge(int check_point);
+
+// The surcharge over the top point x0 of `check_point` as the conversion
+// takes it: the intensity of the first active zone in index order with
+// start ≤ x0 < end; 0 when there is none.
+double surcharge_over_top_point(int check_point);
