@@ -8,8 +8,6 @@
 int g_option_keson = 1;
 int g_option_henshin;
 int g_option_wq_tnrb;
-int g_option_pxem;
-double g_option_pxem_width;
 
 namespace {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "run/base_width_option.h"
+
 // The optional one-line option files of the working directory, read once at
 // start-up. An absent file leaves its default.
 
@@ -10,10 +12,7 @@ extern int g_option_keson;
 // (default 0).
 extern int g_option_henshin;
 extern int g_option_wq_tnrb;
-// "PXEM" line 1: when not 0, every check point takes `g_option_pxem_width`
-// (line 2, m) as its base width (default 0, width 0.0).
-extern int g_option_pxem;
-extern double g_option_pxem_width;
+// "PXEM": `g_option_pxem` and `g_option_pxem_width` (run/base_width_option.h).
 
 // Reads "KESON", "HENSHIN", "WQ_TNRB" and "PXEM" in this order. The value of
 // a file is the leading integer of its first line cut to 4 characters; the

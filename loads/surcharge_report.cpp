@@ -1,7 +1,7 @@
 #include "loads/surcharge_report.h"
 
+#include "loads/step_page_list.h"
 #include "model/design_model.h"
-#include "model/output_file.h"
 #include "report/page_list.h"
 #include "report/report_output.h"
 #include "run/case_globals.h"
@@ -86,11 +86,9 @@ int write_surcharge_report() {
     return -1;
   char name[PAGE_NAME_SIZE];
   std::snprintf(name, sizeof name, "GVR%1d4JSK.PDT", case_number());
-  std::FILE* list = create_output_file(name, "wt");
-  std::fprintf(list, "上載荷重　　　　 %s\n", case_title());
-  write_page_list_header(list);
+  std::FILE* list = open_step_page_list(name, "上載荷重　　　　 %s", "上載荷重　　　　 %s");
   write_page_entry(list, true, "GVR_JSK.PFM");
-  write_field_line(list, 0, "%1d-%1d", g_report_chapter, g_report_section);
+  write_section_field(list, g_report_section);
   for (int c = 0; c < g_check_point_count; ++c) write_surcharge_page(c, list);
   std::fclose(list);
   return 0;

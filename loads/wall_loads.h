@@ -1,8 +1,9 @@
 #pragma once
 
-// The force totals, base width, other external forces and stability
-// factors of every check point.
+// The loads of a case at every check point: base width, surcharge on the
+// wall, the sign of the buoyancy, the other external forces, the totals and
+// the stability factors; then the other-forces report.
 
-// Computes the loads of the case; 0 when the other-forces page list
-// "GVR%1d4GAI.PDT" was written, -1 when the case has no other force.
+// Computes them for every check point in use; 0 when the other-forces page
+// list "GVR%1d4GAI.PDT" was written, -1 when the case has no other force.
 int compute_wall_loads();

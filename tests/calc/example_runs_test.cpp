@@ -79,22 +79,36 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
     EXPECT_EQ(input_list.substr(0, input_list.find('\n') + 1), "入力条件\n");
     EXPECT_NE(input_list.find("  26  12  16   9  30   0"), std::string::npos) << input_list;
     EXPECT_TRUE(file_exists("GVR_SKJ.PFM"));
-    // Chapter 1, and the surcharge on the wall of every computed case of
-    // the ordinary/seismic pass where a flag asks for it (every example has
+    // Chapter 1, and per computed case: the other forces where the case's
+    // slot has any, the stability report, and in the ordinary/seismic pass
+    // the surcharge on the wall where a flag asks for it (every example has
     // surcharge on its wall top); the steps not built yet write no page list.
     std::vector<std::string> expected_lists{"GVR00SKJ.PDT"};
+    auto expect_case_lists = [&](int digit, int other_force_slot, bool surcharge_report) {
+      const std::string n = std::to_string(digit);
+      if (g_other_force_counts[other_force_slot] > 0) expected_lists.push_back("GVR" + n + "4GAI.PDT");
+      if (surcharge_report && (g_wall_surcharge_flags[0] == 1 || g_wall_surcharge_flags[1] == 1))
+        expected_lists.push_back("GVR" + n + "4JSK.PDT");
+      expected_lists.push_back("GVR" + n + "5ANT.PDT");
+    };
+    const int slots[2][2] = {{OTHER_FORCE_LWL_ORDINARY, OTHER_FORCE_LWL_SEISMIC},
+                             {OTHER_FORCE_HWL_ORDINARY, OTHER_FORCE_HWL_SEISMIC}};
     for (int tide = 0; tide < 2; ++tide)
       for (int seismic = 0; seismic < 2; ++seismic)
-        if (g_case_flags[tide][seismic] == 1 &&
-            (g_wall_surcharge_flags[0] == 1 || g_wall_surcharge_flags[1] == 1))
-          expected_lists.push_back("GVR" + std::to_string(2 * tide + seismic) + "4JSK.PDT");
+        if (g_case_flags[tide][seismic] == 1)
+          expect_case_lists(2 * tide + seismic, slots[tide][seismic], true);
+    if (g_recession_conditions.enabled == 1)
+      for (int r = 0; r < COMPUTED_RECESSION_TIDES; ++r)
+        if (g_recession_conditions.tide_enabled[r] == 1)
+          expect_case_lists(4 + r, OTHER_FORCE_RECESSION, false);
     std::sort(expected_lists.begin(), expected_lists.end());
     EXPECT_EQ(page_lists_written(), expected_lists);
+    // Every step page list names one page of each check point.
     for (const std::string& list : expected_lists) {
-      if (list.find("JSK") == std::string::npos) continue;
+      if (list == "GVR00SKJ.PDT") continue;
       const std::string text = read_file(list);
       for (int c = 0; c < g_check_point_count; ++c) {
-        const std::string page = "M_JSK" + list.substr(3, 1) + char('A' + c) + ".PFM";
+        const std::string page = "M_" + list.substr(5, 3) + list.substr(3, 1) + char('A' + c) + ".PFM";
         EXPECT_NE(text.find("$0  " + page + "\n"), std::string::npos) << text;
         EXPECT_TRUE(file_exists(page)) << page;
       }

@@ -27,13 +27,7 @@ class SurchargeReportTest : public LoadsStepTest {
     use_check_points(2);
     g_kh_inertia = 0.15;
     g_wall_surcharge_flags[0] = 1;
-    const int date_time[6] = {26, 12, 16, 9, 30, 0};
-    std::memcpy(g_run_date_time, date_time, sizeof date_time);
-    std::strcpy(g_data_name, "DATA");
-    std::strcpy(g_case_titles[0], "〈常  時 L.W.L.〉");
-    std::strcpy(g_case_titles[1], "〈地震時 L.W.L.〉");
-    g_report_chapter = 2;
-    g_report_section = 3;
+    set_page_list_heading(2, 3);
   }
 
   static void set_rows(int check_point, const std::vector<Row>& rows) {
