@@ -1,0 +1,3 @@
+#include "weight/block_loads.h"
+
+BlockLoad g_block_loads[MAX_BLOCKS];
