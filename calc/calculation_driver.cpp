@@ -97,6 +97,7 @@ void start_run(DriverRun& run) {
   steps().read_condition_file();
   steps().read_block_file();
   steps().read_check_point_file();
+  steps().check_blocks_in_use();
   g_wall_crest_level = g_crest_level_input;
   steps().save_restore_conditions(SAVE_CONDITIONS);
   steps().read_option_files();

@@ -29,6 +29,7 @@
 #include "platform/message_box.h"
 #include "report/progress.h"
 #include "run/work_areas.h"
+#include "weight/blocks_in_use_check.h"
 #include "weight/wall_weight_pass.h"
 
 const CalculationSteps SYSTEM_CALCULATION_STEPS = {
@@ -36,6 +37,7 @@ const CalculationSteps SYSTEM_CALCULATION_STEPS = {
     .read_condition_file = read_condition_file,
     .read_block_file = read_block_file,
     .read_check_point_file = read_check_point_file,
+    .check_blocks_in_use = check_blocks_in_use,
     .read_option_files = read_option_files,
     .read_given_earth_pressures = read_given_earth_pressures,
     .allocate_work_areas = allocate_work_areas,

@@ -14,6 +14,7 @@ struct CalculationSteps {
   int (*read_condition_file)();
   int (*read_block_file)();
   int (*read_check_point_file)();
+  int (*check_blocks_in_use)();
   int (*read_option_files)();
   void (*read_given_earth_pressures)();
   int (*allocate_work_areas)();

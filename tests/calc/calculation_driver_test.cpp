@@ -65,6 +65,7 @@ CalculationSteps recording_steps() {
   s.read_condition_file = [] { return record("read_condition_file"); };
   s.read_block_file = [] { return record("read_block_file"); };
   s.read_check_point_file = [] { return record("read_check_point_file"); };
+  s.check_blocks_in_use = [] { return record("check_blocks_in_use"); };
   s.read_option_files = [] { return record("read_option_files"); };
   s.read_given_earth_pressures = [] { record("read_given_earth_pressures"); };
   s.allocate_work_areas = [] { return record("allocate_work_areas"); };
@@ -197,7 +198,8 @@ const char* const START_UP_SUFFIX = " c0 0-0 t0 s0 r0 lwl 0.000 rwl 0.400";
 
 std::vector<std::string> start_up_trace(bool given_earth_pressures) {
   std::vector<std::string> names = {"load_environment_settings", "read_condition_file",
-                                    "read_block_file", "read_check_point_file"};
+                                    "read_block_file", "read_check_point_file",
+                                    "check_blocks_in_use"};
   std::vector<std::string> trace;
   for (const std::string& name : names) trace.push_back(name + START_UP_SUFFIX);
   trace.push_back(std::string("save_restore_conditions") + START_UP_SUFFIX + " arg 0");

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,62 @@ std::vector<std::string> page_lists_written() {
     if (entry.path().extension() == ".PDT") names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// The case digits computed by the run: the tide sweep (digits 0 and 1), the
+// cases switched on in the ordinary/seismic pass and the design tides of the
+// wave-recession pass.
+std::set<int> computed_case_digits() {
+  std::set<int> digits;
+  if (g_sweep_enabled == 1) digits.insert({0, 1});
+  for (int tide = 0; tide < 2; ++tide)
+    for (int condition = 0; condition < 2; ++condition)
+      if (g_case_flags[tide][condition] == 1) digits.insert(2 * tide + condition);
+  if (g_recession_conditions.enabled == 1)
+    for (int r = 0; r < 3; ++r)
+      if (g_recession_conditions.tide_enabled[r] == 1) digits.insert(4 + r);
+  return digits;
+}
+
+std::vector<std::string> expected_page_lists() {
+  std::vector<std::string> names{"GVR00SKJ.PDT"};
+  for (int digit : computed_case_digits())
+    names.push_back("GVR" + std::to_string(digit) + "3BLK.PDT");
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string numbered_name(const char* format, int digit, int index) {
+  char name[32];
+  std::snprintf(name, sizeof name, format, digit, index);
+  return name;
+}
+
+// The wall-weight pages of the computed cases: an ordinary case (an even
+// digit below 4, and every wave-recession digit) has the vertical weights and the buoyancy of every check point and the
+// weight page of every rectangle block that stands at one; a seismic case
+// (1 or 3) has the inertia of every check point.
+void expect_wall_weight_pages() {
+  for (int digit : computed_case_digits()) {
+    const bool seismic = digit == 1 || digit == 3;
+    for (int p = 0; p < g_check_point_count; ++p) {
+      SCOPED_TRACE(numbered_name("case %d, check point %d", digit, p));
+      if (!seismic) {
+        EXPECT_TRUE(file_exists(numbered_name("M_BKV%1d%c.PFM", digit, 'A' + p)));
+        EXPECT_TRUE(file_exists(numbered_name("M_FKV%1d%c.PFM", digit, 'A' + p)));
+      } else {
+        EXPECT_TRUE(file_exists(numbered_name("M_BKH%1d%c.PFM", digit, 'A' + p)));
+      }
+    }
+    if (seismic) continue;
+    for (int slot = 0; slot < MAX_BLOCKS; ++slot) {
+      bool stands = false;
+      for (int p = 0; p < g_check_point_count; ++p)
+        stands = stands || block_stands_on(g_check_points[p], slot);
+      if (g_blocks[slot].kind == BLOCK_RECTANGLE && stands)
+        EXPECT_TRUE(file_exists(numbered_name("BKNI_%1d%02d.PFM", digit, slot))) << digit << slot;
+    }
+  }
 }
 
 class ExampleRunTest : public ScratchDirectoryTest {
@@ -79,11 +137,11 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
     EXPECT_EQ(input_list.substr(0, input_list.find('\n') + 1), "入力条件\n");
     EXPECT_NE(input_list.find("  26  12  16   9  30   0"), std::string::npos) << input_list;
     EXPECT_TRUE(file_exists("GVR_SKJ.PFM"));
-    // Chapter 1, and per computed case: the other forces where the case's
-    // slot has any, the stability report, and in the ordinary/seismic pass
-    // the surcharge on the wall where a flag asks for it (every example has
+    // Chapter 1, and per computed case: the wall weight, the other forces
+    // where the case's slot has any, the stability report, and in the
+    // ordinary/seismic pass the surcharge on the wall where a flag asks for it (every example has
     // surcharge on its wall top); the steps not built yet write no page list.
-    std::vector<std::string> expected_lists{"GVR00SKJ.PDT"};
+    std::vector<std::string> expected_lists = expected_page_lists();
     auto expect_case_lists = [&](int digit, int other_force_slot, bool surcharge_report) {
       const std::string n = std::to_string(digit);
       if (g_other_force_counts[other_force_slot] > 0) expected_lists.push_back("GVR" + n + "4GAI.PDT");
@@ -103,9 +161,10 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
           expect_case_lists(4 + r, OTHER_FORCE_RECESSION, false);
     std::sort(expected_lists.begin(), expected_lists.end());
     EXPECT_EQ(page_lists_written(), expected_lists);
-    // Every step page list names one page of each check point.
+    // Every step page list names one page of each check point (the wall
+    // weight's pages are checked on their own).
     for (const std::string& list : expected_lists) {
-      if (list == "GVR00SKJ.PDT") continue;
+      if (list == "GVR00SKJ.PDT" || list.find("BLK") != std::string::npos) continue;
       const std::string text = read_file(list);
       for (int c = 0; c < g_check_point_count; ++c) {
         const std::string page = "M_" + list.substr(5, 3) + list.substr(3, 1) + char('A' + c) + ".PFM";
@@ -113,6 +172,7 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
         EXPECT_TRUE(file_exists(page)) << page;
       }
     }
+    expect_wall_weight_pages();
     EXPECT_EQ(window.substr(0, window.find('\n')), utf8(u8"重力式"));
   }
 }

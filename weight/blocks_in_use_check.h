@@ -1,0 +1,12 @@
+#pragma once
+
+// The checks of the blocks that stand at a check point in use, which the
+// start-up runs right after the block and check-point files are read, so
+// that the weight pass never meets a block it cannot weigh:
+// - its report position lies within 0..19 (else the block would drop out of
+//   every report-order walk);
+// - a caisson, cellular or L-shaped block has a length L above 0 (its
+//   weight is divided by it).
+// A block that fails is refused with an "error" box naming GVRBLK.CAL, the
+// block and the item, and status -1. Returns 0.
+int check_blocks_in_use();

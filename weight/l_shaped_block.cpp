@@ -1,0 +1,6 @@
+#include "weight/l_shaped_block.h"
+
+// Stand-in until this block kind is built: writes nothing and answers as
+// when there is nothing to do.
+
+int compute_l_block_load(int, std::FILE*, int) { return 0; }
