@@ -90,8 +90,9 @@ void expect_wall_weight_pages() {
       bool stands = false;
       for (int p = 0; p < g_check_point_count; ++p)
         stands = stands || block_stands_on(g_check_points[p], slot);
-      if (g_blocks[slot].kind == BLOCK_RECTANGLE && stands)
+      if (g_blocks[slot].kind == BLOCK_RECTANGLE && stands) {
         EXPECT_TRUE(file_exists(numbered_name("BKNI_%1d%02d.PFM", digit, slot))) << digit << slot;
+      }
     }
   }
 }
