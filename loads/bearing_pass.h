@@ -1,11 +1,24 @@
 #pragma once
 
-// The base reaction and the bearing capacity at the last check point.
+#include <cstdio>
 
-// The pair of bearing results of the case: [0] without, [1] with the
-// surcharge on the wall.
+// The base reaction and the bearing capacity at the wall base (the last
+// check point), for each surcharge variant: variant 0 without the surcharge
+// on the wall, and variant 1 with it where `g_wall_surcharge_flags`[0] asks
+// for it and the base carries a segment. Each variant has its page list
+// "GVR%1d%1d0HSJ.PDT" (7 without, 8 with the surcharge).
+
 struct BearingResult;
 
-// Computes and reports them into the bearing pair; -1 and nothing written
-// when no check point is in use, else 0.
+// Computes and reports both variants into the bearing pair ([0] without,
+// [1] with). -1 when no check point is in use (nothing written) or when the
+// reaction of either variant came out negative or without a finite value;
+// else 0.
 int run_bearing_pass(BearingResult* bearing_pair);
+
+// The base reaction of one variant into `result`, its entries in the open
+// page list and, when it is not negative, the bearing check by ground type.
+// With the reversed eccentricity and the resultant behind the base, a
+// "Waring" box asks whether to go on (No ends the run, status -1). 0, or -1
+// without a check point or after the negative-reaction message.
+int compute_base_reaction(BearingResult* result, int variant, std::FILE* page_list);

@@ -97,6 +97,15 @@ void expect_wall_weight_pages() {
   }
 }
 
+// The boxes shown, without those of a negative base reaction.
+std::string without_negative_reaction_boxes(std::string boxes) {
+  const std::string box = utf8(
+      u8"[error] 壁体底面における地盤反力値がマイナスになりました。    \n"
+      u8"支持力検討、地盤反力図の帳票作成をキャンセルします。  \n");
+  for (size_t at; (at = boxes.find(box)) != std::string::npos;) boxes.erase(at, box.size());
+  return boxes;
+}
+
 class ExampleRunTest : public ScratchDirectoryTest {
  protected:
   void TearDown() override {
@@ -129,7 +138,10 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
     EXPECT_EQ(read_file("mode.flg"), "0\n");
     EXPECT_NE(boxes.find(utf8(u8"常時／地震時 正常終了しました。")), std::string::npos)
         << boxes;
-    EXPECT_EQ(boxes.find(utf8(u8"error")), std::string::npos) << boxes;
+    // No error ends the run; the only "error" box that may show is the
+    // negative base reaction of the bearing step, after which the run goes on.
+    EXPECT_EQ(without_negative_reaction_boxes(boxes).find(utf8(u8"error")), std::string::npos)
+        << boxes;
     if (g_recession_conditions.enabled == 1) {
       EXPECT_NE(boxes.find(utf8(u8"引き波時 正常終了しました。")), std::string::npos) << boxes;
     }
@@ -149,6 +161,10 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
       if (surcharge_report && (g_wall_surcharge_flags[0] == 1 || g_wall_surcharge_flags[1] == 1))
         expected_lists.push_back("GVR" + n + "4JSK.PDT");
       expected_lists.push_back("GVR" + n + "5ANT.PDT");
+      // The bearing check: without the surcharge on the wall always, with it
+      // where the flag asks for it (every example's base carries surcharge).
+      expected_lists.push_back("GVR" + n + "70HSJ.PDT");
+      if (g_wall_surcharge_flags[0] == 1) expected_lists.push_back("GVR" + n + "80HSJ.PDT");
     };
     const int slots[2][2] = {{OTHER_FORCE_LWL_ORDINARY, OTHER_FORCE_LWL_SEISMIC},
                              {OTHER_FORCE_HWL_ORDINARY, OTHER_FORCE_HWL_SEISMIC}};
@@ -165,7 +181,9 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
     // Every step page list names one page of each check point (the wall
     // weight's pages are checked on their own).
     for (const std::string& list : expected_lists) {
-      if (list == "GVR00SKJ.PDT" || list.find("BLK") != std::string::npos) continue;
+      if (list == "GVR00SKJ.PDT" || list.find("BLK") != std::string::npos ||
+          list.find("HSJ") != std::string::npos)
+        continue;
       const std::string text = read_file(list);
       for (int c = 0; c < g_check_point_count; ++c) {
         const std::string page = "M_" + list.substr(5, 3) + list.substr(3, 1) + char('A' + c) + ".PFM";

@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "loads/bearing_dispatch.h"
+#include "loads/bearing_pass.h"
+#include "loads/mound_spread.h"
+#include "loads/sand_bearing.h"
+#include "run/bearing_result.h"
+#include "tests/loads/loads_step_test.h"
+#include "tests/support/file_text.h"
+#include "tests/support/run_outcome.h"
+
+namespace {
+
+// The wall base at level L = -10.000, R.W.L. 0.67; design section A of sand:
+// DS1 2, DS2 1, γa 18/10, γb' 9.5, γc 18/9, β 0.5, Nγ 15.7, Nq 18.4, φ 30
+// given; safety factor on sand 2.5 ordinary, 1.5 seismic.
+class GroundBearingTest : public LoadsStepTest {
+ protected:
+  void SetUp() override {
+    LoadsStepTest::SetUp();
+    set_check_point(0, 0.0, -10.0, 9.0, 3.0, {});
+    use_check_points(1);
+    set_page_list_heading(2, 6);
+    g_rwl = 0.67;
+    g_design_standard = 1;
+    g_ground_section_count = 1;
+    set_sand_section(0);
+    g_safety_factors.bearing_sand[0] = 2.5;
+    g_safety_factors.bearing_sand[1] = 1.5;
+    g_safety_factors.allowable_toe_pressure[0] = 500.0;
+  }
+
+  static void set_sand_section(int i) {
+    GroundSection& g = g_ground_sections[i];
+    g.ground_type = GROUND_SAND;
+    g.ds[0] = 2.0, g.ds[1] = 1.0;
+    g.gamma_a[0] = 18.0, g.gamma_a[1] = 10.0;
+    g.gamma_b[0] = 18.0, g.gamma_b[1] = 9.5;
+    g.gamma_c[0] = 18.0, g.gamma_c[1] = 9.0;
+    g.beta = 0.5, g.nr = 15.7, g.nq = 18.4, g.phi = 30.0;
+  }
+
+  // A base reaction as the reaction step leaves it.
+  static BearingResult reaction(double b, double p1, double p2, double theta, int reaction_case) {
+    BearingResult r{};
+    r.reaction_width = b, r.p1 = p1, r.p2 = p2, r.inclination = theta;
+    r.reaction_case = reaction_case;
+    return r;
+  }
+
+  // Runs `step` with a fresh page list "list" and answers its text.
+  template <class Step>
+  static std::string list_of(Step step) {
+    write_file("list", "");
+    std::FILE* list = std::fopen("list", "a");
+    step(list);
+    std::fclose(list);
+    return read_file("list");
+  }
+};
+
+struct SpreadCase {
+  const char* name;
+  double level, rwl, b, p1, p2, theta;
+  int reaction_case, spread_mode, back_mode;
+  double factor;
+  double width, p1_bottom, p2_bottom, allowable;
+  const char* embedment_line;  // field 11 of the sand check
+};
+
+TEST_F(GroundBearingTest, SpreadAndSandWorkedByHand) {
+  const std::vector<SpreadCase> cases = {
+      // tan(30° + 16.1°) + tan(30° - 16.1°) = 1.03907 + 0.24748 = 1.28655;
+      // x 2 + 10 = 12.573. W 0.67 above L: the mound is submerged, w = 10 x 2
+      // = 20; p1'' = 10/12.573 x 262.717 + 20 = 228.954 (up), p2'' = 10/12.573
+      // x 59.043 + 20 = 66.961. qa = (1/2.5)(0.5 x 9.5 x 12.573 x 15.7 + 10
+      // x 2 x 18.4) + 9 x 1 = 0.4 x (937.627 + 368) + 9 = 531.2526 -> 531.252.
+      {"submerged mound", -10, 0.67, 10, 262.717, 59.043, 16.1, 0, 0, 0, 2.5, 12.573, 228.954,
+       66.961, 531.252, "11  10.000x 2.000x 18.40)"},
+      // Seismic F 1.5, b'' 9.479 through b 6.906 (9.479 - 1.28655 x 2 =
+      // 6.906): qa = (1/1.5)(0.5 x 9.5 x 9.479 x 15.7 + 368) + 9 = 725.5976.
+      {"seismic factor", -10, 0.67, 6.906, 262.717, 59.043, 16.1, 0, 0, 0, 1.5, 9.479, 0, 0,
+       725.597, "11  10.000x 2.000x 18.40)"},
+      // L +1, W +0.5: the mound splits, hA 0.5, hB 1.5, w = 9 + 15 = 24;
+      // tan(42.3°) + tan(17.7°) = 0.90993 + 0.31916 = 1.22909, x 2 + 6 =
+      // 8.458; p1'' = 6/8.458 x 180 + 24 = 151.690, p2'' = 6/8.458 x 60 + 24
+      // = 66.564. zb -1, zt 0, W 0.5 above zt: overburden 9 x 1.
+      // qa = 0.4 x (0.5 x 9.5 x 8.458 x 15.7 + 24 x 18.4) + 9 = 437.9421.
+      {"mound split at R.W.L.", 1, 0.5, 6, 180, 60, 12.3, 0, 0, 0, 2.5, 8.458, 151.690, 66.564,
+       437.942, "11  (18.000x 0.500+10.000x 1.500)x 18.40)"},
+      // A uniform reaction with spread mode 1 spreads at 30° on both sides:
+      // 2 x tan 30° x 2 + 10 = 12.309; 10/12.309 x 150 + 20 = 141.863.
+      {"uniform at 30 degrees", -10, 0.67, 10, 150, 150, 11.3, 2, 1, 0, 2.5, 12.309, 141.863,
+       141.863, 0, nullptr},
+      // Back angle mode 1: tan(41.3°) + tan 30° = 0.87852 + 0.57735 =
+      // 1.45587, x 2 + 10 = 12.912; 10/12.912 x 150 + 20 = 136.172.
+      {"back angle 30 degrees", -10, 0.67, 10, 150, 150, 11.3, 0, 0, 1, 2.5, 12.912, 136.172,
+       136.172, 0, nullptr},
+  };
+  for (const SpreadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_check_points[0].level = c.level;
+    g_rwl = c.rwl;
+    g_negative_eccentricity_spread_mode = c.spread_mode;
+    g_back_spread_angle_mode = c.back_mode;
+    g_safety_factors.bearing_sand[0] = c.factor;
+    BearingResult r = reaction(c.b, c.p1, c.p2, c.theta, c.reaction_case);
+    const std::string spread = list_of([&](std::FILE* list) {
+      compute_mound_bottom_reaction(list, 0, 0, &r, 0);
+    });
+    EXPECT_DOUBLE_EQ(r.spread_width[0], c.width);
+    if (c.p1_bottom != 0) {
+      EXPECT_DOUBLE_EQ(r.spread_p1[0], c.p1_bottom);
+      EXPECT_DOUBLE_EQ(r.spread_p2[0], c.p2_bottom);
+    }
+    if (c.embedment_line == nullptr) continue;
+    const std::string sand = list_of([&](std::FILE* list) { check_sand_bearing(list, 0, 0, &r, 0, 0); });
+    EXPECT_DOUBLE_EQ(r.allowable_sand[0], c.allowable);
+    EXPECT_NE(sand.find(std::string(c.embedment_line) + "\n"), std::string::npos) << sand;
+  }
+}
+
+// The uniform reaction spread at 30° uses the group without the angles.
+TEST_F(GroundBearingTest, UniformSpreadGroup) {
+  g_negative_eccentricity_spread_mode = 1;
+  BearingResult r = reaction(10, 150, 150, 11.3, 2);
+  EXPECT_EQ(list_of([&](std::FILE* list) { compute_mound_bottom_reaction(list, 0, 0, &r, 0); }),
+            "$0  GVR_JBS8.PFM\n00  -12.000\n01  [砂質土地盤]\n05  10.000\n06   2.000\n"
+            "07  12.309\n08  150.000\n09  10.000x 2.000\n10  141.863\n11  150.000\n12  141.863\n");
+}
+
+// φN is reported only: √(a N) + b rounded to 0.1; a formula outside 1..5
+// is the given φ with the other template.
+TEST_F(GroundBearingTest, FrictionAngleFromN) {
+  struct PhiCase {
+    int formula;
+    double n;
+    const char* head;
+  };
+  const PhiCase cases[] = {
+      {1, 0, "$0  GVR_JBS3.PFM    GVR_JBS3.PZK\n00    0.0\n01   12\n02   15\n03  15.0\n"},
+      // √120 + 15 = 25.954 -> 26.0
+      {1, 10, "$0  GVR_JBS3.PFM    GVR_JBS3.PZK\n00   10.0\n01   12\n02   15\n03  26.0\n"},
+      // √180 + 20 = 33.416 -> 33.4
+      {2, 15, "$0  GVR_JBS3.PFM    GVR_JBS3.PZK\n00   15.0\n01   12\n02   20\n03  33.4\n"},
+      // √400 + 15 = 35.0
+      {4, 20, "$0  GVR_JBS3.PFM    GVR_JBS3.PZK\n00   20.0\n01   20\n02   15\n03  35.0\n"},
+      {0, 20, "$0  GVR_JBS1.PFM\n"},
+      {7, 20, "$0  GVR_JBS1.PFM\n"},
+  };
+  for (const PhiCase& c : cases) {
+    SCOPED_TRACE(c.formula * 100 + c.n);
+    g_ground_sections[0].phi_formula = c.formula;
+    g_ground_sections[0].n_value = c.n;
+    BearingResult r = reaction(10, 262.717, 59.043, 16.1, 0);
+    r.spread_width[0] = 12.573;
+    r.spread_p1[0] = 228.954;
+    const std::string text =
+        list_of([&](std::FILE* list) { check_sand_bearing(list, 0, 0, &r, 0, 0); });
+    EXPECT_EQ(text.substr(0, std::string(c.head).size()), c.head);
+    EXPECT_NE(text.find(std::string(c.head) + "04   30\n"), std::string::npos);
+  }
+}
+
+// The equivalent route: width a1' + a2', q = qG, no embedment or
+// overburden: qa = 0.4 x 0.5 x 9.5 x 8 x 15.7 = 238.64 -> 238.640; q =
+// 250 > qa: OUT.
+TEST_F(GroundBearingTest, SandOnTheEquivalentRoute) {
+  BearingResult r{};
+  r.front_equivalent_width[0] = 3.0;
+  r.back_equivalent_width[0] = 5.0;
+  r.bottom_pressure[0] = 250.0;
+  const std::string text = list_of([&](std::FILE* list) { check_sand_bearing(list, 0, 0, &r, 0, 1); });
+  EXPECT_DOUBLE_EQ(r.allowable_sand[0], 238.64);
+  EXPECT_NE(text.find("10   8.000\n11  10.000x 0.000x 18.40)\n12   9.000x 0.000\n"
+                      "14   238.640\n15  250.000\n16  ＞\n17  ＯＵＴ\n"),
+            std::string::npos)
+      << text;
+}
+
+// The whole list of the trapezoid case (first row of the reaction table)
+// with one sand section under the port standard.
+TEST_F(GroundBearingTest, WholeListOfACase) {
+  CheckPointForces& f = g_check_point_forces[0];
+  f.v_without = 1608.795, f.h_without = 465.015, f.mr_without = 8545.700, f.md_without = 2199.312;
+  g_stability_results[0].base_width[0] = g_stability_results[0].base_width[1] = 10.0;
+  BearingResult pair[2] = {};
+  ASSERT_EQ(run_bearing_pass(pair), 0);
+  EXPECT_EQ(read_file("GVR070HSJ.PDT"),
+            "支持力検討       〈常  時 L.W.L.〉\n"
+            "  26  12  16   9  30   0        DATA\n"
+            "$1  GVR_HSJ6.PFM\n"
+            "00  2-6.支持力の検討\n"
+            "$0  GVR_HSJ0.PFM    GVR_HSJ0.PZK\n"
+            "00    8545.700\n01    2199.312\n02  1608.795\n03   3.945\n04  10.000\n05   1.055\n"
+            "$0  GVR_HSJ1.PFM    GVR_HSJ1.PZK\n"
+            "00   1.055\n01  10.000\n02  1608.795\n03   262.717\n04    59.043\n10   1.667\n"
+            "$0  GVR_HSJ4.PFM\n00   262.717\n01   500.000\n02  ≦\n03  ＯＫ\n"
+            "$1  GVR_JBK0.PFM    GVR_JBK0.PZK\n"
+            "$0  GVR_JBK1.PFM\n"
+            "$0  GVR_JBK2.PFM\n00  a) \n"
+            "$1  GVR_JBS7.PFM\n00  Ａ断面\n01  （砂質土）\n"
+            "$0  GVR_JBS2.PFM    GVR_JBS2.PZK\n"
+            "00  -12.000\n01  [砂質土地盤]\n02   465.015\n03  1608.795\n04   16.1\n13   16.1\n"
+            "05  10.000\n06   2.000\n07  12.573\n08  262.717\n09  10.000x 2.000\n"
+            "10  228.954\n11   59.043\n12   66.961\n"
+            "$0  GVR_JBS1.PFM\n"
+            "04   30\n05   15.70\n06   18.40\n07  0.5\n08   2.5\n09   9.500\n10  12.573\n"
+            "11  10.000x 2.000x 18.40)\n12   9.000x 1.000\n14   531.252\n15  228.954\n"
+            "16  ≦\n17  ＯＫ\n"
+            "$E\n");
+  EXPECT_EQ(pair[0].equivalent_route[0], 0);
+  EXPECT_DOUBLE_EQ(pair[0].allowable_sand[0], 531.252);
+}
+
+// The introduction by the kinds of ground that occur, and the groups of the
+// sections: letters Ａ to Ｅ, no group for a type outside 1..5.
+TEST_F(GroundBearingTest, IntroductionAndSectionGroups) {
+  struct IntroCase {
+    const char* name;
+    std::vector<int> types;
+    int standard;
+    const char* introduction;
+  };
+  const std::vector<IntroCase> cases = {
+      {"sand only", {1, 1}, 1,
+       "$1  GVR_JBK0.PFM    GVR_JBK0.PZK\n$0  GVR_JBK1.PFM\n$0  GVR_JBK2.PFM\n00  a) \n"},
+      {"sand and clay", {2}, 1,
+       "$1  GVR_JBK0.PFM    GVR_JBK0.PZK\n$1  GVR_JBK1.PFM\n$0  GVR_JBK2.PFM\n00  a) \n"
+       "$0  GVR_JBK5.PFM\n00  b) \n"},
+      {"clay and improved ground, fishing ports", {3, 5}, 2,
+       "$1  GVR_JBK0.PFM    GVR_JBK0.PZK\n$1  GVR_JBK1.PFM\n$0  GVR_JBK3.PFM\n00  a) \n"
+       "$0  GVR_JBK4.PFM\n00  b) \n"},
+      {"all three kinds", {5, 3, 0, 2, 4}, 1,
+       "$1  GVR_JBK0.PFM    GVR_JBK0.PZK\n$0  GVR_JBK1.PFM\n$0  GVR_JBK2.PFM\n00  a) \n"
+       "$0  GVR_JBK5.PFM\n00  b) \n$0  GVR_JBK6.PFM\n00  c) \n"},
+      {"no kind", {0}, 1, "$1  GVR_JBK0.PFM    GVR_JBK0.PZK\n$1  GVR_JBK1.PFM\n"},
+  };
+  for (const IntroCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_design_standard = c.standard;
+    g_ground_section_count = static_cast<int>(c.types.size());
+    for (int i = 0; i < g_ground_section_count; ++i) {
+      set_sand_section(i);
+      g_ground_sections[i].ground_type = c.types[i];
+      g_ground_sections[i].dn[0] = 3.0;
+      g_ground_sections[i].dn[1] = 1.5;
+    }
+    CheckPointForces& f = g_check_point_forces[0];
+    f.v_without = 1608.795, f.h_without = 465.015;
+    BearingResult r = reaction(10, 262.717, 59.043, 0, 0);
+    const std::string text = list_of([&](std::FILE* list) { check_bearing_by_ground_type(list, 0, &r, 0); });
+    EXPECT_EQ(text.substr(0, std::string(c.introduction).size()), c.introduction) << text;
+    EXPECT_DOUBLE_EQ(r.inclination, 16.1);
+    const char* letters[] = {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ"};
+    const char* type_lines[] = {"", "（砂質土）", "（砂質土＋粘性土）", "（粘性土）",
+                                "（砂質土＋改良地盤）", "（改良地盤）"};
+    for (int i = 0; i < g_ground_section_count; ++i) {
+      const std::string group = std::string("$1  GVR_JBS7.PFM\n00  ") + letters[i] + "断面\n01  ";
+      if (c.types[i] < 1) {
+        EXPECT_EQ(text.find(group), std::string::npos) << i;
+        EXPECT_EQ(r.spread_width[i], 0.0);
+        continue;
+      }
+      EXPECT_NE(text.find(group + type_lines[c.types[i]] + "\n"), std::string::npos) << i;
+      EXPECT_GT(r.spread_width[i], 0.0) << i;
+      if (c.types[i] == GROUND_CLAY) {
+        // Clay ground: DN1, DN2 replace DS1, DS2; the clay check reads the
+        // layer-2 members.
+        EXPECT_EQ(g_ground_sections[i].ds[0], 3.0);
+        EXPECT_EQ(g_ground_sections[i].ds[1], 1.5);
+        EXPECT_EQ(r.layer2_width[i], r.spread_width[i]);
+        EXPECT_EQ(r.layer2_p1[i], r.spread_p1[i]);
+        EXPECT_NE(text.find("01  [粘性土地盤]\n"), std::string::npos);
+      }
+    }
+  }
+}
+
+// Outside the standards 1 to 3 sand and clay sections take the equivalent
+// route (built with the clay checks); the spread is not computed.
+TEST_F(GroundBearingTest, EquivalentRouteOutsideTheStandards) {
+  g_design_standard = 4;
+  CheckPointForces& f = g_check_point_forces[0];
+  f.v_without = 1608.795, f.h_without = 465.015;
+  BearingResult r = reaction(10, 262.717, 59.043, 0, 0);
+  const std::string text = list_of([&](std::FILE* list) { check_bearing_by_ground_type(list, 0, &r, 0); });
+  EXPECT_EQ(r.equivalent_route[0], 1);
+  EXPECT_EQ(r.spread_width[0], 0.0);
+  EXPECT_EQ(text.find("GVR_JBS2"), std::string::npos);
+  EXPECT_NE(text.find("$0  GVR_JBS1.PFM\n"), std::string::npos);
+}
+
+// A spread width of 0 or less (an inclination beyond 60°: tan 100° + tan
+// -40° = -6.5 per metre of mound) and a safety factor of 0 are refused.
+TEST_F(GroundBearingTest, RefusedSpreadWidthAndFactor) {
+  BearingResult r = reaction(10, 262.717, 59.043, 70.0, 0);
+  expect_refused(run_catching_end([&] {
+                   std::FILE* list = std::fopen("list", "w");
+                   compute_mound_bottom_reaction(list, 0, 0, &r, 0);
+                 }),
+                 {utf8(u8"Ａ断面")});
+  g_safety_factors.bearing_sand[0] = 0.0;
+  r = reaction(10, 262.717, 59.043, 16.1, 0);
+  r.spread_width[0] = 12.573;
+  expect_refused(run_catching_end([&] {
+                   std::FILE* list = std::fopen("list", "w");
+                   check_sand_bearing(list, 0, 0, &r, 0, 0);
+                 }),
+                 {utf8(u8"Ａ断面")});
+}
+
+}  // namespace
