@@ -42,16 +42,25 @@ void add_block_heading(ReportPage* page, int slot) {
   add_page_line(page, "    《%c:%s》 ", block_letter(slot), g_blocks[slot].name);
 }
 
+void add_block_table_head(ReportPage* page, const char* first_head_format, const char* label) {
+  add_table_rule(page, TABLE_TOP, BLOCK_TABLE_CELLS);
+  add_page_line(page, first_head_format, label);
+  add_page_line(page, "   │  │                  Ｗ(kN/m)│ ｘ (m) │ ｙ (m) │ (kN･m/m) │ (kN･m/m) │");
+  add_table_rule(page, TABLE_SEPARATOR, BLOCK_TABLE_CELLS);
+}
+
+void add_block_table_bottom(ReportPage* page) {
+  add_table_rule(page, TABLE_BOTTOM, BLOCK_TABLE_CELLS);
+}
+
 int write_block_table_page(const char* prefix, int slot, const char* label,
                            const BlockTableRow rows[], int row_count, const LoadSum& total,
                            std::FILE* page_list) {
   ReportPage page;
   begin_block_page(&page, prefix, slot);
   add_block_heading(&page, slot);
-  add_table_rule(&page, TABLE_TOP, BLOCK_TABLE_CELLS);
-  add_page_line(&page, "   │No│     底辺 x 高さ x %s │重心座標│重心座標│   Ｗ･ｘ  │   Ｗ･ｙ  │", label);
-  add_page_line(&page, "   │  │                  Ｗ(kN/m)│ ｘ (m) │ ｙ (m) │ (kN･m/m) │ (kN･m/m) │");
-  add_table_rule(&page, TABLE_SEPARATOR, BLOCK_TABLE_CELLS);
+  add_block_table_head(&page, "   │No│     底辺 x 高さ x %s │重心座標│重心座標│   Ｗ･ｘ  │   Ｗ･ｙ  │",
+                       label);
   for (int i = 0; i < row_count; ++i) {
     const BlockTableRow& row = rows[i];
     add_page_line(&page, "   │%2d│    %6.3fx%6.3fx%6.3f  │        │        │          │          │",
@@ -62,7 +71,7 @@ int write_block_table_page(const char* prefix, int slot, const char* label,
   add_table_rule(&page, TABLE_SEPARATOR, BLOCK_TABLE_CELLS);
   add_page_line(&page, "   │計│                 %9.3f│*%7.3f│*%7.3f│%10.3f│%10.3f│", total.w,
                 total.x_g, total.y_g, total.sum_wx, total.sum_wy);
-  add_table_rule(&page, TABLE_BOTTOM, BLOCK_TABLE_CELLS);
+  add_block_table_bottom(&page);
   return finish_report_page(&page, page_list);
 }
 

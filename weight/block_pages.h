@@ -42,6 +42,13 @@ void begin_block_page(ReportPage* page, const char* prefix, int slot);
 // The blank line and "    《<letter>:<name>》 " that open every block page.
 void add_block_heading(ReportPage* page, int slot);
 
+// The head of a block table (top border, the first head line formatted with
+// the unit-weight label, the units line, the separator) and its bottom
+// border. The block table and the one-row table of a catalogue-shape block
+// share them.
+void add_block_table_head(ReportPage* page, const char* first_head_format, const char* label);
+void add_block_table_bottom(ReportPage* page);
+
 // Writes the block table page (listed with "$0" in `page_list`): the block
 // heading, the head with `label`, two lines per row and the total line with
 // `total` (W, xG, yG, ΣW·x, ΣW·y). Returns 0.
