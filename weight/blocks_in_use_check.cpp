@@ -21,13 +21,34 @@ void check_report_position(int slot) {
   fail_with_error_box(message);
 }
 
-// A size that the weight of the block is divided by.
-void check_divisor(int slot, const char* item, double value) {
-  if (value > 0.0) return;
+void refuse_size(int slot, const char* item, double value, const char* fault) {
   char message[256];
-  std::snprintf(message, sizeof message, "%s の %d 番目のブロックの%s (%.3f) が 0 以下です。",
-                FILE_TITLE, slot + 1, item, value);
+  std::snprintf(message, sizeof message, "%s の %d 番目のブロックの%s (%.3f) が%sです。",
+                FILE_TITLE, slot + 1, item, value, fault);
   fail_with_error_box(message);
+}
+
+// The length that the weight of a box-shaped block is divided by.
+void check_positive(int slot, const char* item, double value) {
+  if (!(value > 0.0)) refuse_size(slot, item, value, " 0 以下");
+}
+
+// A size that a unit weight or a weight per metre is divided by.
+void check_not_zero(int slot, const char* item, double value) {
+  if (value == 0.0) refuse_size(slot, item, value, " 0 ");
+}
+
+void check_sizes(int slot) {
+  const WallBlock& block = g_blocks[slot];
+  if (weight_is_per_block(block.kind)) check_positive(slot, "長さ L", block_length(block));
+  if (block.kind == BLOCK_WEIGHT_GIVEN) {
+    check_not_zero(slot, "幅 B", block.weight_given.block_width);
+    check_not_zero(slot, "高さ H", block.weight_given.block_height);
+    check_not_zero(slot, "長さ L", block.weight_given.block_length);
+  }
+  if (block.kind == BLOCK_CATALOGUE)
+    check_not_zero(slot, "既製形状の長さ L",
+                   g_catalogue_shapes[block.catalogue.shape_index].length);
 }
 
 }  // namespace
@@ -36,8 +57,7 @@ int check_blocks_in_use() {
   for (int slot = 0; slot < MAX_BLOCKS; ++slot) {
     if (!block_counts_for_weight_pass(slot)) continue;
     check_report_position(slot);
-    const WallBlock& block = g_blocks[slot];
-    if (weight_is_per_block(block.kind)) check_divisor(slot, "長さ L", block_length(block));
+    check_sizes(slot);
   }
   return 0;
 }

@@ -6,7 +6,11 @@
 // - its report position lies within 0..19 (else the block would drop out of
 //   every report-order walk);
 // - a caisson, cellular or L-shaped block has a length L above 0 (its
-//   weight is divided by it).
+//   weight is divided by it);
+// - a block given by weight has a box B × H × L without a zero size (its
+//   apparent unit weights are divided by the box volume), and the shape of a
+//   catalogue-shape block a length L other than 0 (its weight per metre is
+//   divided by it).
 // A block that fails is refused with an "error" box naming GVRBLK.CAL, the
 // block and the item, and status -1. Returns 0.
 int check_blocks_in_use();

@@ -69,29 +69,49 @@ std::string numbered_name(const char* format, int digit, int index) {
   return name;
 }
 
+// The weight entries of a block that stands at a check point, by its kind:
+// its own page, or for a polygon block its piece table in the page list.
+void expect_block_weight_entries(int digit, int slot, const std::string& list) {
+  const WallBlock& block = g_blocks[slot];
+  const char* page_prefix = block.kind == BLOCK_RECTANGLE      ? "BKNI_"
+                            : block.kind == BLOCK_WEIGHT_GIVEN ? "BKSH_"
+                            : block.kind == BLOCK_CATALOGUE    ? "BKST_"
+                                                               : nullptr;
+  if (page_prefix != nullptr) {
+    const std::string page = page_prefix + numbered_name("%1d%02d.PFM", digit, slot);
+    EXPECT_NE(list.find("$0  " + page + "\n"), std::string::npos) << page;
+    EXPECT_TRUE(file_exists(page)) << page;
+  }
+  if (block.kind == BLOCK_POLYGON) {
+    const std::string table = std::string("$0  GVR_BK00.PFM\n00  《") +
+                              char('A' + g_block_report_order[slot]) + ":" + block.name + "》 \n";
+    EXPECT_NE(list.find(table), std::string::npos) << slot;
+  }
+}
+
 // The wall-weight pages of the computed cases: an ordinary case (an even
-// digit below 4, and every wave-recession digit) has the vertical weights and the buoyancy of every check point and the
-// weight page of every rectangle block that stands at one; a seismic case
+// digit below 4, and every wave-recession digit) has the weight entries of
+// every block that stands at a check point, the vertical weights with a row
+// of each such block and the buoyancy of every check point; a seismic case
 // (1 or 3) has the inertia of every check point.
 void expect_wall_weight_pages() {
   for (int digit : computed_case_digits()) {
     const bool seismic = digit == 1 || digit == 3;
+    const std::string list = read_file(numbered_name("GVR%1d3BLK.PDT", digit, 0));
     for (int p = 0; p < g_check_point_count; ++p) {
       SCOPED_TRACE(numbered_name("case %d, check point %d", digit, p));
-      if (!seismic) {
-        EXPECT_TRUE(file_exists(numbered_name("M_BKV%1d%c.PFM", digit, 'A' + p)));
-        EXPECT_TRUE(file_exists(numbered_name("M_FKV%1d%c.PFM", digit, 'A' + p)));
-      } else {
+      if (seismic) {
         EXPECT_TRUE(file_exists(numbered_name("M_BKH%1d%c.PFM", digit, 'A' + p)));
+        continue;
       }
-    }
-    if (seismic) continue;
-    for (int slot = 0; slot < MAX_BLOCKS; ++slot) {
-      bool stands = false;
-      for (int p = 0; p < g_check_point_count; ++p)
-        stands = stands || block_stands_on(g_check_points[p], slot);
-      if (g_blocks[slot].kind == BLOCK_RECTANGLE && stands) {
-        EXPECT_TRUE(file_exists(numbered_name("BKNI_%1d%02d.PFM", digit, slot))) << digit << slot;
+      EXPECT_TRUE(file_exists(numbered_name("M_FKV%1d%c.PFM", digit, 'A' + p)));
+      const std::string vertical = read_file(numbered_name("M_BKV%1d%c.PFM", digit, 'A' + p));
+      for (int slot = 0; slot < MAX_BLOCKS; ++slot) {
+        if (g_blocks[slot].kind < 0 || !block_stands_on(g_check_points[p], slot)) continue;
+        expect_block_weight_entries(digit, slot, list);
+        const std::string row = std::string("│ ") + char('A' + g_block_report_order[slot]) +
+                                "│" + g_blocks[slot].name;
+        EXPECT_NE(vertical.find(row), std::string::npos) << slot;
       }
     }
   }

@@ -66,4 +66,39 @@ TEST_F(BlocksInUseCheckTest, RefusesABoxShapedBlockWithoutLength) {
 }
 
 
+TEST_F(BlocksInUseCheckTest, RefusesAZeroSizeThatAWeightIsDividedBy) {
+  struct SizeCase {
+    const char* label;
+    void (*set)();
+    const char8_t* item;
+  };
+  const SizeCase cases[] = {
+      {"given box width", [] { g_blocks[2].weight_given.block_width = 0.0; }, u8"の幅 B (0.000) が 0 です。"},
+      {"given box height", [] { g_blocks[2].weight_given.block_height = 0.0; },
+       u8"の高さ H (0.000) が 0 です。"},
+      {"given box length", [] { g_blocks[2].weight_given.block_length = 0.0; },
+       u8"の長さ L (0.000) が 0 です。"},
+      {"catalogue shape length",
+       [] {
+         g_blocks[2].kind = BLOCK_CATALOGUE;
+         g_blocks[2].catalogue.shape_index = 1;
+         g_catalogue_shape_count = 2;
+       },
+       u8"の既製形状の長さ L (0.000) が 0 です。"},
+  };
+  for (const SizeCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    g_blocks[2].kind = BLOCK_WEIGHT_GIVEN;
+    g_blocks[2].weight_given.block_width = 3.0;
+    g_blocks[2].weight_given.block_height = 2.5;
+    g_blocks[2].weight_given.block_length = 5.5;
+    g_catalogue_shapes[0].length = 2.4;
+    EXPECT_EQ(run_catching_end([] { check_blocks_in_use(); }).exit_code, -100);
+    c.set();
+    expect_refused(run_catching_end([] { check_blocks_in_use(); }),
+                   {utf8(u8"ブロック設定ファイル (GVRBLK.CAL) の 3 番目のブロック"),
+                    utf8(c.item)});
+  }
+}
+
 }  // namespace
