@@ -208,9 +208,13 @@ void build_embankment_strata(const CheckPoint& point, double rwl, EmbankmentStra
 
 }  // namespace
 
+void clear_earth_pressure_records() {
+  for (int i = 0; i < g_check_point_count; ++i) g_earth_pressure_work[i] = EarthPressureWork{};
+}
+
 int clear_earth_pressure_work() {
+  clear_earth_pressure_records();
   for (int i = 0; i < g_check_point_count; ++i) {
-    g_earth_pressure_work[i] = EarthPressureWork{};
     CheckPoint& point = g_check_points[i];
     for (int k = 0; k < pressure_layer_count(point); ++k) {
       if (!layer_has_thickness(point, k)) continue;

@@ -63,6 +63,9 @@ struct EmbankmentStrata {
 
 extern EmbankmentStrata g_embankment_strata[MAX_CHECK_POINTS];
 
+// Sets the work record of every check point in use to zero.
+void clear_earth_pressure_records();
+
 // Sets the work record of every check point in use to zero and fills the
 // soil of the check points for the case: the ground inclination of the
 // condition file (0 when the surcharge is partial) and, for a

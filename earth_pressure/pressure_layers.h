@@ -24,6 +24,17 @@ int pressure_layer_count(const CheckPoint& point);
 // stepped wall back) and contributes nothing.
 bool layer_has_thickness(const CheckPoint& point, int layer);
 
+// Number of layers with thickness.
+int count_layers_with_thickness(const CheckPoint& point);
+
+// The lowest layer with thickness (its rows close a page's table); -1 when
+// there is none.
+int last_layer_with_thickness(const CheckPoint& point);
+
+// δ of `layer` in the case under way: the seismic value in a seismic case,
+// else the ordinary one (degrees).
+double case_wall_friction(const CheckPoint& point, int layer);
+
 // Level of the earth-pressure point at the end `end` (LAYER_TOP or
 // LAYER_BOTTOM) of `layer`.
 inline double layer_end_level(const CheckPoint& point, int layer, int end) {

@@ -29,23 +29,13 @@ class ComputationTest : public SeismicDataTest {
     SeismicDataTest::TearDown();
   }
 
-  // A zone acting in the case with its L.W.L. ordinary and seismic
-  // intensities.
-  static void set_zone(int z, double start, double end, double ordinary, double seismic) {
-    g_surcharge_zones.start_x[z] = start;
-    g_surcharge_zones.end_x[z] = end;
-    g_surcharge_zones.intensity[z][SURCHARGE_LWL_ORDINARY] = ordinary;
-    g_surcharge_zones.intensity[z][SURCHARGE_LWL_SEISMIC] = seismic;
-    g_surcharge_zone_active[z] = 1;
-  }
-
   // Example 1: back (10, 3.0)–(10, −10.0), rubble; one unbounded zone
   // q 10 (ordinary) / 5 (seismic). Split at 0.67: layer 0 3.00 → 0.67,
   // layer 1 0.67 → −10.0.
   static void use_example_1() {
     set_pressure_points(g_check_points[0], {{10.0, 3.0}, {10.0, -10.0}});
     set_soil_layers(g_check_points[0], {EXAMPLE_RUBBLE});
-    set_zone(0, 0.0, 999.0, 10.0, 5.0);
+    set_surcharge_zone(0, 0.0, 999.0, 10.0, 5.0);
   }
 
   // Example 2: the same wall with the zones [0, 13) q 20 / 10 and
@@ -53,8 +43,8 @@ class ComputationTest : public SeismicDataTest {
   static void use_example_2() {
     set_pressure_points(g_check_points[0], {{10.0, 3.0}, {10.0, -10.0}});
     set_soil_layers(g_check_points[0], {EXAMPLE_RUBBLE});
-    set_zone(0, 0.0, 13.0, 20.0, 10.0);
-    set_zone(1, 13.0, 999.0, 10.0, 5.0);
+    set_surcharge_zone(0, 0.0, 13.0, 20.0, 10.0);
+    set_surcharge_zone(1, 13.0, 999.0, 10.0, 5.0);
   }
 
   void run_ordinary(int check_points = 1) {
@@ -202,7 +192,7 @@ TEST_F(ComputationTest, ContinuityAtTheResidualWaterLevel) {
     SCOPED_TRACE(mode);
     set_pressure_points(g_check_points[0], {{10.0, 3.0}, {10.0, -2.0}, {10.0, -10.0}});
     set_soil_layers(g_check_points[0], {SAND, RUBBLE});
-    set_zone(0, 0.0, 999.0, 10.0, 5.0);
+    set_surcharge_zone(0, 0.0, 999.0, 10.0, 5.0);
     g_seismic_rwl_intensity_mode = mode;
     run_seismic(STRATA_FORMULA);
     EXPECT_DOUBLE_EQ(work().kh[1][0], mode == 1 ? 0.15 : 0.18);
@@ -218,8 +208,8 @@ TEST_F(ComputationTest, ContinuityAtTheResidualWaterLevel) {
 TEST_F(ComputationTest, TopEndBelowALedgeKeepsTheSurchargeAbove) {
   set_pressure_points(g_check_points[0], {{10.0, 3.0}, {10.0, 1.0}, {11.0, 1.0}, {11.0, -10.0}});
   set_soil_layers(g_check_points[0], {EXAMPLE_RUBBLE, EXAMPLE_RUBBLE, EXAMPLE_RUBBLE});
-  set_zone(0, 0.0, 13.0, 0.0, 20.0);
-  set_zone(1, 13.0, 999.0, 0.0, 10.0);
+  set_surcharge_zone(0, 0.0, 13.0, 0.0, 20.0);
+  set_surcharge_zone(1, 13.0, 999.0, 0.0, 10.0);
   g_rwl = -12.0;
   run_seismic(POINT_FORMULA);
   EXPECT_EQ(formatted("%.3f", work().surcharge[0][1]), "20.000");

@@ -8,6 +8,7 @@
 
 #include "model/design_model.h"
 #include "platform/message_box.h"
+#include "run/surcharge_zone_flags.h"
 #include "run/work_areas.h"
 #include "tests/support/case_step_test.h"
 #include "tests/support/design_model_test.h"
@@ -65,6 +66,17 @@ inline void set_soil_layers(CheckPoint& point, std::initializer_list<SoilLayerVa
   for (const SoilLayerValues& values : layers) set_soil_layer(point.soil, k++, values);
 }
 
+// Surcharge zone z acting in the case, with its L.W.L. ordinary and seismic
+// intensities (kN/m2).
+inline void set_surcharge_zone(int z, double start, double end, double ordinary,
+                               double seismic) {
+  g_surcharge_zones.start_x[z] = start;
+  g_surcharge_zones.end_x[z] = end;
+  g_surcharge_zones.intensity[z][SURCHARGE_LWL_ORDINARY] = ordinary;
+  g_surcharge_zones.intensity[z][SURCHARGE_LWL_SEISMIC] = seismic;
+  g_surcharge_zone_active[z] = 1;
+}
+
 // Each test runs in a scratch directory with the design model cleared and
 // the L.W.L. ordinary case of the ordinary/seismic pass under way.
 class EarthPressureTest : public DesignModelTest {
@@ -72,6 +84,8 @@ class EarthPressureTest : public DesignModelTest {
   void SetUp() override {
     DesignModelTest::SetUp();
     set_case_under_way(0, 0, 0, 0);
+    for (int& active : g_surcharge_zone_active) active = 0;
+    g_partial_surcharge_count = 0;
   }
   void TearDown() override {
     set_answer_input(nullptr);
@@ -108,6 +122,9 @@ class SeismicDataTest : public EarthPressureTest {
  protected:
   void SetUp() override {
     EarthPressureTest::SetUp();
+    set_seismic_data();
+  }
+  static void set_seismic_data() {
     g_kh_earth_pressure = 0.15;
     g_water_unit_weight = 10.1;
     g_rwl = 0.67;
