@@ -58,9 +58,31 @@ std::set<int> computed_case_digits() {
 std::vector<std::string> expected_page_lists() {
   std::vector<std::string> names{"GVR00SKJ.PDT"};
   for (int digit : computed_case_digits())
-    names.push_back("GVR" + std::to_string(digit) + "3BLK.PDT");
+    for (const char* step : {"2DAT", "3BLK"})
+      names.push_back("GVR" + std::to_string(digit) + step + ".PDT");
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// Every generated page a list names ("$0  M_...") exists, names itself on
+// line 1 and gives on line 2 the number of lines that follow.
+void expect_listed_pages_written(const std::string& list) {
+  const std::string text = read_file(list);
+  EXPECT_FALSE(text.empty()) << list;
+  std::size_t start = 0;
+  while ((start = text.find("$0  M_", start)) != std::string::npos) {
+    const std::size_t end = text.find_first_of(" \n", start + 4);
+    const std::string page = text.substr(start + 4, end - start - 4);
+    start = end;
+    const std::string content = read_file(page);
+    ASSERT_FALSE(content.empty()) << list << " names " << page;
+    const std::size_t first_end = content.find('\n');
+    const std::size_t second_end = content.find('\n', first_end + 1);
+    EXPECT_EQ(content.substr(0, first_end), page);
+    const std::string count = content.substr(first_end + 1, second_end - first_end - 1);
+    const auto lines = std::count(content.begin() + second_end + 1, content.end(), '\n');
+    EXPECT_EQ(count, std::to_string(lines)) << page;
+  }
 }
 
 std::string numbered_name(const char* format, int digit, int index) {
@@ -170,7 +192,7 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
     EXPECT_EQ(input_list.substr(0, input_list.find('\n') + 1), "入力条件\n");
     EXPECT_NE(input_list.find("  26  12  16   9  30   0"), std::string::npos) << input_list;
     EXPECT_TRUE(file_exists("GVR_SKJ.PFM"));
-    // Chapter 1, and per computed case: the wall weight, the other forces
+    // Chapter 1, and per computed case: the earth pressure, the wall weight, the other forces
     // where the case's slot has any, the stability report, and in the
     // ordinary/seismic pass the surcharge on the wall where a flag asks for it (every example has
     // surcharge on its wall top); the steps not built yet write no page list.
@@ -199,10 +221,12 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
     std::sort(expected_lists.begin(), expected_lists.end());
     EXPECT_EQ(page_lists_written(), expected_lists);
     // Every step page list names one page of each check point (the wall
-    // weight's pages are checked on their own).
+    // weight's pages are checked on their own; the earth-pressure section
+    // leaves out pages with nothing to show, e.g. with given resultants).
     for (const std::string& list : expected_lists) {
+      if (list.find("DAT") != std::string::npos) expect_listed_pages_written(list);
       if (list == "GVR00SKJ.PDT" || list.find("BLK") != std::string::npos ||
-          list.find("HSJ") != std::string::npos)
+          list.find("HSJ") != std::string::npos || list.find("DAT") != std::string::npos)
         continue;
       const std::string text = read_file(list);
       for (int c = 0; c < g_check_point_count; ++c) {
