@@ -119,10 +119,21 @@ void read_box_body(ConditionLineReader& in, BoxBody& body, int outline_capacity,
   read_short_count(in, body.outline_count, outline_capacity, slot, "外形点数");
 }
 
-// Caisson and cellular block: lines 11 to 63.
+// Points of the section's cell lines stored after the outline, per cell
+// across: an open polyline of six for a caisson, two lines of two for a
+// cellular block.
+constexpr int CAISSON_CELL_POINTS = 6;
+constexpr int CELLULAR_CELL_POINTS = 4;
+
+// Caisson and cellular block: lines 11 to 63. The cell lines that follow the
+// outline must fit the outline table as well.
 void read_box(ConditionLineReader& in, WallBlock& block, int slot) {
   BoxLayout& box = block.box;
   read_box_body(in, box, MAX_BOX_OUTLINE_POINTS, slot, "横断方向の室数");
+  const int cell_points =
+      block.kind == BLOCK_CAISSON ? CAISSON_CELL_POINTS : CELLULAR_CELL_POINTS;
+  in.check_count_limit(box.outline_count + cell_points * box.cells_across,
+                       MAX_BOX_OUTLINE_POINTS, SlotItem(slot, "外形点数と室の線の点数の合計").text);
   read_value_list(in, box.outline_x, MAX_BOX_OUTLINE_POINTS, 10);
   read_value_list(in, box.outline_y, MAX_BOX_OUTLINE_POINTS, 10);
   read_short_count(in, box.line_end, MAX_BOX_OUTLINE_POINTS, slot, "内部線の終点番号");

@@ -267,8 +267,12 @@ TEST_F(BlockFileTest, LargestCountsOfEveryTableAreAccepted) {
   Lines caisson = with_line(numbered_slot(2, "C"), 11, "8");
   caisson = with_line(caisson, 12, "8");
   caisson = with_line(caisson, 19, "8");
-  caisson = with_line(caisson, 32, "148");
+  // 100 outline points and 8 cells of six cell-line points: 100 + 48 = 148.
+  caisson = with_line(caisson, 32, "100");
   caisson = with_line(caisson, 63, "148");
+  // 116 outline points and 8 cells of four: 116 + 32 = 148.
+  Lines cellular = with_line(numbered_slot(3, "Z"), 11, "8");
+  cellular = with_line(cellular, 32, "116");
   Lines l_block = with_line(numbered_slot(5, "L"), 32, "74");
   Lines catalogue = {"20"};
   for (int k = 0; k < 20; ++k) {
@@ -276,12 +280,14 @@ TEST_F(BlockFileTest, LargestCountsOfEveryTableAreAccepted) {
     catalogue.insert(catalogue.end(), shape.begin(), shape.end());
   }
   Lines catalogue_block = with_line(numbered_slot(8, "G"), 18, "19");
-  read(block_file({polygon, caisson, l_block, catalogue_block}, "", catalogue));
+  read(block_file({polygon, caisson, l_block, catalogue_block, cellular}, "", catalogue));
   EXPECT_EQ(g_blocks[0].polygon.vertex_count, 118);
-  EXPECT_EQ(g_blocks[1].box.outline_count, 148);
+  EXPECT_EQ(g_blocks[1].box.outline_count, 100);
   EXPECT_EQ(g_blocks[1].box.line_end, 148);
   EXPECT_EQ(g_blocks[2].l_block.outline_count, 74);
   EXPECT_EQ(g_blocks[3].catalogue.shape_index, 19);
+  EXPECT_EQ(g_blocks[4].box.cells_across, 8);
+  EXPECT_EQ(g_blocks[4].box.outline_count, 116);
   EXPECT_EQ(g_catalogue_shapes[0].row_count, 50);
   EXPECT_EQ(g_catalogue_shapes[0].edge_to[99], 1);
   EXPECT_EQ(g_catalogue_shapes[19].point_count, 1);
@@ -314,6 +320,12 @@ TEST_F(BlockFileTest, UnknownKindsAndCountsBeyondTheirTablesAreRefused) {
       {"parts", block_file({slot(2, 19, "9")}), u8"1 番目のブロックの中詰め層数 (9)"},
       {"box outline", block_file({slot(3, 32, "149")}), u8"1 番目のブロックの外形点数 (149)"},
       {"line end", block_file({slot(2, 63, "149")}), u8"1 番目のブロックの内部線の終点番号 (149)"},
+      // The cell lines after the outline: 131 + 3 caisson cells of six
+      // points = 149; 137 + 3 cellular cells of four = 149.
+      {"caisson cell lines", block_file({slot(2, 32, "131")}),
+       u8"1 番目のブロックの外形点数と室の線の点数の合計 (149)"},
+      {"cellular cell lines", block_file({slot(3, 32, "137")}),
+       u8"1 番目のブロックの外形点数と室の線の点数の合計 (149)"},
       {"buttresses", block_file({slot(5, 11, "9")}), u8"1 番目のブロックの扶壁数 (9)"},
       {"L-shaped parts", block_file({slot(5, 19, "-1")}), u8"1 番目のブロックの中詰め層数 (-1)"},
       {"L-shaped outline", block_file({slot(5, 32, "75")}), u8"1 番目のブロックの外形点数 (75)"},
