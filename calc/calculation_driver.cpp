@@ -11,9 +11,9 @@
 #include "model/check_points.h"
 #include "model/design_model.h"
 #include "model/rounding.h"
+#include "model/run_date_time.h"
 #include "model/status_word.h"
 #include "model/wall_blocks.h"
-#include "platform/local_clock.h"
 #include "report/progress.h"
 #include "report/report_output.h"
 #include "run/bearing_result.h"
@@ -65,16 +65,6 @@ void announce_end(const char* text) { steps().show_message_box(END_CAPTION, text
 void advance_section() { ++g_report_section; }
 
 // ---- Start-up -------------------------------------------------------------
-
-void stamp_run_date_time() {
-  const LocalDateTime now = current_local_date_time();
-  g_run_date_time[0] = now.year % 100;
-  g_run_date_time[1] = now.month;
-  g_run_date_time[2] = now.day;
-  g_run_date_time[3] = now.hour;
-  g_run_date_time[4] = now.minute;
-  g_run_date_time[5] = now.second;
-}
 
 void set_case_titles_and_prefix() {
   for (int n = 0; n < 4; ++n)
