@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 // The example data sets of the source tree, for tests that run on them in
 // their own scratch directory.
@@ -12,3 +13,11 @@ std::filesystem::path examples_folder();
 // Copies every file of the data set in `folder` into the current directory,
 // replacing files of the same name.
 void copy_data_set(const std::filesystem::path& folder);
+
+// The example data sets: every folder under examples/ that holds a condition
+// file, in path order (never the order of the directory listing).
+std::vector<std::filesystem::path> example_data_sets();
+
+// Empties the current directory, then copies the data set in `folder` into
+// it: a run on one example never sees what a run on another left behind.
+void use_only_data_set(const std::filesystem::path& folder);

@@ -1,5 +1,6 @@
 #include "tests/support/file_text.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,4 +17,12 @@ std::string read_file(const std::string& name) {
 
 bool file_exists(const std::string& name) {
   return std::filesystem::exists(name);
+}
+
+std::vector<std::string> files_with_extension(const std::string& extension) {
+  std::vector<std::string> names;
+  for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator("."))
+    if (entry.path().extension() == extension) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }

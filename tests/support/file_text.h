@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Small file helpers for tests: whole files as bytes.
 
@@ -11,6 +12,10 @@ void write_file(const std::string& name, const std::string& bytes);
 std::string read_file(const std::string& name);
 
 bool file_exists(const std::string& name);
+
+// The names of the files of the current directory whose extension is
+// `extension` (".PDT"), sorted by name.
+std::vector<std::string> files_with_extension(const std::string& extension);
 
 // A UTF-8 literal (u8"...") as plain bytes, for comparing with what the
 // system prints on the terminal. Plain literals are Shift-JIS.

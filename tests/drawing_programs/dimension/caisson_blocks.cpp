@@ -2,6 +2,17 @@
 
 #include <cstdio>
 
+namespace {
+
+// Copies `values` into `table`; returns how many.
+int copy_list(std::initializer_list<double> values, double* table) {
+  int count = 0;
+  for (double value : values) table[count++] = value;
+  return count;
+}
+
+}  // namespace
+
 void set_caisson(int slot, const CaissonShape& shape, const char* name,
                  std::initializer_list<std::pair<double, double>> outline,
                  std::initializer_list<std::pair<double, double>> cell_lines) {
@@ -25,23 +36,16 @@ void set_caisson(int slot, const CaissonShape& shape, const char* name,
   d[12] = shape.hv;
   d[13] = shape.hh;
   d[14] = shape.hf;
-  box.cells_across = static_cast<std::int16_t>(shape.across.size());
-  int k = 0;
-  for (double a : shape.across) box.cell_width_across[k++] = a;
-  box.cells_along = static_cast<std::int16_t>(shape.along.size());
-  k = 0;
-  for (double b : shape.along) box.cell_width_along[k++] = b;
+  box.cells_across = static_cast<std::int16_t>(copy_list(shape.across, box.cell_width_across));
+  box.cells_along = static_cast<std::int16_t>(copy_list(shape.along, box.cell_width_along));
   box.outline_count = static_cast<std::int16_t>(outline.size());
-  k = 0;
-  for (auto [x, y] : outline) {
-    box.outline_x[k] = static_cast<float>(x);
-    box.outline_y[k] = static_cast<float>(y);
-    ++k;
-  }
-  for (auto [x, y] : cell_lines) {
-    box.outline_x[k] = static_cast<float>(x);
-    box.outline_y[k] = static_cast<float>(y);
-    ++k;
+  int k = 0;
+  for (const auto& points : {outline, cell_lines}) {
+    for (auto [x, y] : points) {
+      box.outline_x[k] = static_cast<float>(x);
+      box.outline_y[k] = static_cast<float>(y);
+      ++k;
+    }
   }
   box.line_end = static_cast<std::int16_t>(k);
 }

@@ -15,18 +15,19 @@ using ChainTest = DimensionPageTest;
 // test compares with w + t/2 = 125. Every length below is a binary fraction,
 // so each s·v and each running sum is exact.
 
-std::string horizontal_chain(int x, int y, std::vector<double> lengths, int step) {
+std::string chain_records(ChainWriter writer, int x, int y, const std::vector<double>& lengths,
+                          int step) {
   return records_of([&](DrawingPage* page) {
-    write_horizontal_dimension_chain(x, y, static_cast<int>(lengths.size()), lengths.data(), step,
-                                     page);
+    writer(x, y, static_cast<int>(lengths.size()), lengths.data(), step, page);
   });
 }
 
-std::string vertical_chain(int x, int y, std::vector<double> lengths, int step) {
-  return records_of([&](DrawingPage* page) {
-    write_vertical_dimension_chain(x, y, static_cast<int>(lengths.size()), lengths.data(), step,
-                                   page);
-  });
+std::string horizontal_chain(int x, int y, const std::vector<double>& lengths, int step) {
+  return chain_records(write_horizontal_dimension_chain, x, y, lengths, step);
+}
+
+std::string vertical_chain(int x, int y, const std::vector<double>& lengths, int step) {
+  return chain_records(write_vertical_dimension_chain, x, y, lengths, step);
 }
 
 // s = 100, entries 1.5, 0.25, 0, 1.0, labels alternating (step -1):
@@ -135,20 +136,19 @@ TEST_F(ChainTest, ChainOnItsRowWritesExtensionAndBaseLinesFirst) {
   DimensionChain chain;
   for (double v : {1.5, 0.25, 0.0, 1.0}) chain.add(v);
   EXPECT_EQ(chain.total(), 2.75);
-  const std::string horizontal = records_of([&](DrawingPage* page) {
-    write_chain_on_row(page, {false, 2100, 2090, 2110}, 1000, chain, ONE_SIDE,
-                       write_horizontal_dimension_chain);
-  });
+  auto on_row = [&chain](ChainRow row, int start, ChainWriter writer) {
+    return records_of(
+        [&](DrawingPage* page) { write_chain_on_row(page, row, start, chain, ONE_SIDE, writer); });
+  };
+  const std::string horizontal =
+      on_row({false, 2100, 2090, 2110}, 1000, write_horizontal_dimension_chain);
   EXPECT_EQ(horizontal.substr(0, 78),
             "L 1000 2090 1000 2110 0 2\n"
             "L 1275 2090 1275 2110 0 2\n"
             "L 1000 2100 1275 2100 0 2\n");
   EXPECT_EQ(horizontal.substr(78), horizontal_chain(1000, 2100, {1.5, 0.25, 0.0, 1.0}, ONE_SIDE));
 
-  const std::string vertical = records_of([&](DrawingPage* page) {
-    write_chain_on_row(page, {true, 3000, 2990, 3010}, 2000, chain, ONE_SIDE,
-                       write_vertical_dimension_chain);
-  });
+  const std::string vertical = on_row({true, 3000, 2990, 3010}, 2000, write_vertical_dimension_chain);
   EXPECT_EQ(vertical.substr(0, 78),
             "L 2990 2000 3010 2000 0 2\n"
             "L 2990 1725 3010 1725 0 2\n"

@@ -50,14 +50,6 @@ std::string page_head(const char* page_name, const std::string& title) {
          title + "\n";
 }
 
-std::vector<std::string> pages_on_disk() {
-  std::vector<std::string> names;
-  for (const fs::directory_entry& entry : fs::directory_iterator("."))
-    if (entry.path().extension() == ".PZK") names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // A caisson in slot 3 and an L-shaped block in slot 7: the list names page
 // 03 then page 07, each opening a sheet ("$1", the name in column 21), and
 // has no end line.
@@ -70,7 +62,7 @@ TEST_F(DimensionDrawingTest, OnePagePerBlockInSlotOrder) {
             "  26  12  16   9   5   7        DATA\n"
             "$1                  M_KZM03.PZK\n"
             "$1                  M_KZM07.PZK\n");
-  EXPECT_EQ(pages_on_disk(), (std::vector<std::string>{"M_KZM03.PZK", "M_KZM07.PZK"}));
+  EXPECT_EQ(files_with_extension(".PZK"), (std::vector<std::string>{"M_KZM03.PZK", "M_KZM07.PZK"}));
   const std::string caisson = read_file("M_KZM03.PZK");
   const std::string head = page_head("M_KZM03.PZK", "《 ケーソン各部の寸法 》  〈 EXAMPLE 〉");
   EXPECT_EQ(caisson.substr(0, head.size()), head);
@@ -98,7 +90,7 @@ TEST_F(DimensionDrawingTest, NothingToDrawRemovesAnOlderList) {
   write_file("GVRKESON.PDT", "寸法図\nOLDER\n$1                  M_KZM00.PZK\n");
   EXPECT_EQ(write_dimension_drawings(), -1);
   EXPECT_FALSE(file_exists("GVRKESON.PDT"));
-  EXPECT_TRUE(pages_on_disk().empty());
+  EXPECT_TRUE(files_with_extension(".PZK").empty());
 }
 
 struct RefusalCase {
@@ -151,7 +143,7 @@ TEST_F(DimensionDrawingTest, BlocksThatCannotBeDrawnAreRefusedBeforeAnyOutput) {
     c.set_blocks();
     expect_refused(run_catching_end([] { write_dimension_drawings(); }), {utf8(c.message)});
     EXPECT_FALSE(file_exists("GVRKESON.PDT"));
-    EXPECT_TRUE(pages_on_disk().empty());
+    EXPECT_TRUE(files_with_extension(".PZK").empty());
   }
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "model/design_model.h"
+#include "platform/local_clock.h"
+#include "platform/process_exit.h"
+#include "tests/support/example_data.h"
+#include "tests/support/file_text.h"
+#include "tests/support/scratch_directory.h"
+
+// How a program ended on an example data set: its exit code, what it
+// printed in its window (standard output) and in its message boxes
+// (standard error).
+struct ExampleRun {
+  int exit_code;
+  std::string window;
+  std::string boxes;
+};
+
+// A test fixture that runs whole programs on the example data sets in a
+// scratch directory, with the clock fixed at 2026-12-16 09:30:00.
+//
+// Header only: it needs the model library, which every test program that
+// uses it links, while the support library itself needs only the platform.
+class ExampleRunTest : public ScratchDirectoryTest {
+ protected:
+  void TearDown() override {
+    release_local_date_time();
+    reset_design_model();
+    ScratchDirectoryTest::TearDown();
+  }
+
+  // Runs `program_body` (a program's main body) on the data set in
+  // `folder`, alone in the current directory, with the design model cleared
+  // and an older "-1" in "mode.flg".
+  ExampleRun run_on_example(const std::filesystem::path& folder, void (*program_body)()) {
+    use_only_data_set(folder);
+    reset_design_model();
+    fix_local_date_time({2026, 12, 16, 9, 30, 0});
+    write_file("mode.flg", "-1\n");
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    ExampleRun run;
+    run.exit_code = run_program(program_body);
+    run.window = testing::internal::GetCapturedStdout();
+    run.boxes = testing::internal::GetCapturedStderr();
+    return run;
+  }
+};
