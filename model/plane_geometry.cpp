@@ -14,6 +14,18 @@ bool lies_outside_unit_interval(double parameter) {
   return parameter < 0.0 || parameter > 1.0;
 }
 
+// The point at parameter t on the segment from (xa, ya) to (xb, yb).
+void point_on_segment(CrossingPointForm form, double xa, double ya, double xb,
+                      double yb, double t, double* x, double* y) {
+  if (form == START_PLUS_STEP) {
+    *x = xa + t * (xb - xa);
+    *y = ya + t * (yb - ya);
+  } else {
+    *x = (1.0 - t) * xa + t * xb;
+    *y = (1.0 - t) * ya + t * yb;
+  }
+}
+
 }  // namespace
 
 double compute_cross_product(double x1, double y1, double x2, double y2,
@@ -29,6 +41,12 @@ double compute_dot_product(double x1, double y1, double x2, double y2,
 int intersect_segments(double x1, double y1, double x2, double y2,
                        double x3, double y3, double x4, double y4,
                        double* x, double* y) {
+  return intersect_segments_as(WEIGHTED_ENDS, x1, y1, x2, y2, x3, y3, x4, y4, x, y);
+}
+
+int intersect_segments_as(CrossingPointForm form, double x1, double y1,
+                          double x2, double y2, double x3, double y3,
+                          double x4, double y4, double* x, double* y) {
   double d = compute_cross_product(x1, y1, x2, y2, x3, y3, x4, y4);
   if (std::fabs(d) < GEOMETRY_EPSILON) return -1;
 
@@ -39,11 +57,9 @@ int intersect_segments(double x1, double y1, double x2, double y2,
 
   // The parameter nearer to zero loses the least to rounding.
   if (std::fabs(u) >= std::fabs(t)) {
-    *x = (1.0 - t) * x1 + t * x2;
-    *y = (1.0 - t) * y1 + t * y2;
+    point_on_segment(form, x1, y1, x2, y2, t, x, y);
   } else {
-    *x = (1.0 - u) * x3 + u * x4;
-    *y = (1.0 - u) * y3 + u * y4;
+    point_on_segment(form, x3, y3, x4, y4, u, x, y);
   }
 
   int status = 0;

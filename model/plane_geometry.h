@@ -41,6 +41,19 @@ int intersect_segments(double x1, double y1, double x2, double y2,
                        double x3, double y3, double x4, double y4,
                        double* x, double* y);
 
+// How a crossing point is computed from its parameter t on segment 1 (or u
+// on segment 2): the two forms differ in the last bits, which decide a
+// crossing that is rounded afterwards.
+enum CrossingPointForm {
+  WEIGHTED_ENDS,    // (1 - t) P1 + t P2
+  START_PLUS_STEP,  // P1 + t (P2 - P1)
+};
+
+// `intersect_segments` with the point computed in the given form.
+int intersect_segments_as(CrossingPointForm form, double x1, double y1,
+                          double x2, double y2, double x3, double y3,
+                          double x4, double y4, double* x, double* y);
+
 // Area of the polygon of n vertices x[], y[] (closed implicitly), with its
 // per-vertex terms terms[i] = (x[i-1] - x[i+1]) * y[i] (neighbours cyclic)
 // and the absolute value of their sum (twice the area; the sum itself is

@@ -5,23 +5,6 @@
 
 namespace {
 
-// Nearest step with halves to even. A quotient within 0.0001 of a half is a
-// half; ε (about 1e-15 of the quotient) absorbs the representation error.
-double round_quotient_nearest_even(double q) {
-  if (q == 0.0) return 0.0;
-  int k = static_cast<int>(std::log10(q));  // truncated toward zero
-  double epsilon = 1.0 / std::pow(10.0, 15 - k);
-  double n = std::floor(q + epsilon);
-  double d = q - n;
-  if (d > 0.4999 && d < 0.5001) {
-    // Parity taken on the double itself, exact for every whole quotient,
-    // also for those of 2^31 and more.
-    bool even = std::fmod(n, 2.0) == 0.0;
-    return even ? n : n + 1.0;
-  }
-  return std::floor(q + 0.5 + epsilon);
-}
-
 // Decided by the last digit of floor(10q + 0.001), that is the first decimal.
 double round_quotient_by_first_decimal(double q) {
   double n = std::floor(q + 0.001);
@@ -39,6 +22,21 @@ double round_quotient_last_digit(double q) {
 
 }  // namespace
 
+double round_magnitude_nearest_even(double q) {
+  if (q == 0.0) return 0.0;
+  int k = static_cast<int>(std::log10(q));  // truncated toward zero
+  double epsilon = 1.0 / std::pow(10.0, 15 - k);
+  double n = std::floor(q + epsilon);
+  double d = q - n;
+  if (d > 0.4999 && d < 0.5001) {
+    // Parity taken on the double itself, exact for every whole quotient,
+    // also for those of 2^31 and more.
+    bool even = std::fmod(n, 2.0) == 0.0;
+    return even ? n : n + 1.0;
+  }
+  return std::floor(q + 0.5 + epsilon);
+}
+
 double round_to_unit(double value, double unit, int mode) {
   if (mode == ROUND_UNCHANGED) return value;
   assert(unit > 0.0);
@@ -50,7 +48,7 @@ double round_to_unit(double value, double unit, int mode) {
   }
   double result;
   switch (mode) {
-    case ROUND_NEAREST_EVEN: result = round_quotient_nearest_even(q); break;
+    case ROUND_NEAREST_EVEN: result = round_magnitude_nearest_even(q); break;
     case ROUND_DOWN: result = std::floor(q + 0.001); break;
     case ROUND_UP: result = std::floor(q - 0.001) + 1.0; break;
     case ROUND_LAST_DIGIT: result = round_quotient_last_digit(q); break;

@@ -11,6 +11,13 @@ enum RoundingMode {
   ROUND_UNCHANGED = 9,     // the value as it is
 };
 
+// A magnitude (0 or more) rounded to a whole number, halves to the even
+// neighbour: a fraction within 0.0001 of a half counts as a half, and
+// ε = 10^(trunc(log10 a) - 15) absorbs the representation error. The
+// nearest-even rule of `round_to_unit` and of the decimal rounding of the
+// trial-wedge program.
+double round_magnitude_nearest_even(double magnitude);
+
 // `unit` must be greater than 0. Modes other than 0, 1, 2, 3 and 9 decide
 // by the first decimal of the quotient alone.
 double round_to_unit(double value, double unit, int mode);

@@ -16,10 +16,15 @@ void write_directive(std::FILE* stream, const char* code, const char* argument) 
 }  // namespace
 
 int write_page_list_header(std::FILE* stream) {
-  std::fprintf(stream, "%4d%4d%4d%4d%4d%4d        %s\n", g_run_date_time[0],
-               g_run_date_time[1], g_run_date_time[2], g_run_date_time[3],
-               g_run_date_time[4], g_run_date_time[5], g_data_name);
+  write_page_list_header_line(stream, g_run_date_time, g_data_name);
   return 0;
+}
+
+void write_page_list_header_line(std::FILE* stream, const int date_time[6],
+                                 const char* data_name) {
+  std::fprintf(stream, "%4d%4d%4d%4d%4d%4d        %s\n", date_time[0],
+               date_time[1], date_time[2], date_time[3], date_time[4],
+               date_time[5], data_name);
 }
 
 void write_page_entry(std::FILE* stream, bool new_group, const char* page_name) {
@@ -38,9 +43,9 @@ void write_page_entry_with_drawing(std::FILE* stream, bool new_group,
 }
 
 void write_drawing_entry(std::FILE* stream, bool new_group,
-                         const char* drawing_name) {
-  std::fprintf(stream, "%s%*s%s\n", group_code(new_group),
-               DRAWING_PAGE_COLUMN - 3, "", drawing_name);
+                         const char* drawing_name, int drawing_column) {
+  std::fprintf(stream, "%s%*s%s\n", group_code(new_group), drawing_column - 3,
+               "", drawing_name);
 }
 
 void write_reserve(std::FILE* stream, int line_count) {

@@ -11,10 +11,17 @@
 // alone on its line; the wave-pressure page "GVR_HT04.PFM" uses column 25.
 inline constexpr int DRAWING_PAGE_COLUMN = 21;
 inline constexpr int WAVE_PRESSURE_DRAWING_COLUMN = 25;
+// The trial-wedge report lists its drawing with the name in column 22.
+inline constexpr int TRIAL_WEDGE_DRAWING_COLUMN = 22;
 
 // Writes line 2, the header line: the run date and time in six columns of
 // four, eight blanks and the data name. Returns 0.
 int write_page_list_header(std::FILE* stream);
+
+// The same line for a program without a design model: the six numbers
+// (two-digit year, month, day, hour, minute, second) and the data name given.
+void write_page_list_header_line(std::FILE* stream, const int date_time[6],
+                                 const char* data_name);
 
 // "$1  name" (a page that begins a new group) or "$0  name" (continues it).
 void write_page_entry(std::FILE* stream, bool new_group, const char* page_name);
@@ -26,9 +33,11 @@ void write_page_entry_with_drawing(std::FILE* stream, bool new_group,
                                    const char* drawing_name,
                                    int drawing_column = DRAWING_PAGE_COLUMN);
 
-// A drawing page alone: "$1" or "$0", 18 blanks, the name in column 21.
+// A drawing page alone: "$1" or "$0", then blanks up to `drawing_column`
+// (18 blanks and the name in column 21 unless stated).
 void write_drawing_entry(std::FILE* stream, bool new_group,
-                         const char* drawing_name);
+                         const char* drawing_name,
+                         int drawing_column = DRAWING_PAGE_COLUMN);
 
 // "$R  n": the group that follows needs n lines.
 void write_reserve(std::FILE* stream, int line_count);

@@ -60,6 +60,11 @@ TEST(PageListEntries, PlaceNamesInTheirColumns) {
       // A drawing page alone: "$1", 18 blanks, the name in column 21.
       {written_by([](std::FILE* s) { write_drawing_entry(s, true, "M_GZM0A.PZK"); }),
        "$1                  M_GZM0A.PZK\n"},
+      // 19 blanks: the name in column 22.
+      {written_by([](std::FILE* s) {
+         write_drawing_entry(s, false, "KUSABI1.PZK", TRIAL_WEDGE_DRAWING_COLUMN);
+       }),
+       "$0                   KUSABI1.PZK\n"},
       {written_by([](std::FILE* s) { write_reserve(s, 12); }), "$R  12\n"},
       {written_by([](std::FILE* s) {
          write_table_begin(s);
