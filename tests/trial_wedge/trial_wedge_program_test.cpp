@@ -1,0 +1,66 @@
+#include "trial_wedge/trial_wedge_program.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/status_word.h"
+#include "platform/process_exit.h"
+#include "tests/support/example_data.h"
+#include "tests/support/file_text.h"
+#include "tests/trial_wedge/trial_wedge_data.h"
+
+namespace {
+
+class TrialWedgeProgramTest : public TrialWedgeTest {
+ protected:
+  void SetUp() override {
+    TrialWedgeTest::SetUp();
+    // The program sets it itself.
+    set_status_word_use(STATUS_WORD_WRITTEN);
+  }
+
+  // Runs the program's entry; what it printed goes to `window` and `boxes`.
+  int run_entry() {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int exit_code = run_program(trial_wedge_win_main);
+    window = testing::internal::GetCapturedStdout();
+    boxes = testing::internal::GetCapturedStderr();
+    return exit_code;
+  }
+
+  std::string window;
+  std::string boxes;
+};
+
+// The example data set: the level-ground wall with Kh 0.15, whose wedge
+// (ω 49, Pa 595.898, W 1271.816, top point 14 cot 49° = 12.170014) is
+// worked out in the search test. The window is never shown; nothing is
+// printed; "mode.flg" is never written.
+TEST_F(TrialWedgeProgramTest, ExampleRunsToExitCodeZeroWithoutStatusWord) {
+  copy_data_set(examples_folder() / "deep_mixing_wall");
+  EXPECT_EQ(run_entry(), 0) << boxes;
+  EXPECT_EQ(window, "");
+  EXPECT_EQ(boxes, "");
+  EXPECT_FALSE(file_exists("mode.flg"));
+  EXPECT_EQ(read_file("kusabi.ans"),
+            "49\n595.898000\n1271.816000\n12.170014,0.000000\n15.000000\n");
+  EXPECT_TRUE(file_exists(utf8(u8"試行くさび結果一覧.CSV")));
+  const std::string list = read_file("kusabi.pdt");
+  EXPECT_EQ(list.substr(0, list.find('\n') + 1), "試行くさび法 土圧算定\n");
+  EXPECT_NE(list.find("$0  KUSABI3.PFM\n"), std::string::npos);
+}
+
+// Without "kusabi.dat": the message, exit code 1, an older "mode.flg" kept
+// as it was, and no output written.
+TEST_F(TrialWedgeProgramTest, MissingInputEndsWithExitCodeOneAndKeepsModeFlag) {
+  write_file("mode.flg", "0\n");
+  EXPECT_EQ(run_entry(), 1);
+  EXPECT_EQ(boxes, utf8(u8"[error] KUSABI.DAT が見つかりません。\n"));
+  EXPECT_EQ(read_file("mode.flg"), "0\n");
+  EXPECT_FALSE(file_exists("kusabi.ans"));
+  EXPECT_FALSE(file_exists("kusabi.pdt"));
+}
+
+}  // namespace

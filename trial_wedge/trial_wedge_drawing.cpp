@@ -1,0 +1,3 @@
+#include "trial_wedge/trial_wedge_drawing.h"
+
+void write_trial_wedge_drawing() {}

@@ -1,0 +1,53 @@
+#pragma once
+
+// The input of the trial-wedge program: the file "kusabi.dat" that the front
+// end writes, read into one record and the table of surface points.
+
+// The wall and soil of the deep-mixing wall, in the order of the file.
+struct TrialWedgeInput {
+  double wall_height;          // H, height of the wall back face (m)
+  double base_width;           // B, width of the wall (m)
+  double wall_angle;           // α, inclination of the back face (degrees)
+  double wall_friction;        // δ, wall friction angle (degrees)
+  int friction_from_wedge;     // 1: α and δ are 0 and δ comes from each wedge
+  double friction_angle;       // φ (degrees)
+  double unit_weight;          // γ, wet (kN/m3)
+  double unit_weight_sub;      // γ', submerged (kN/m3)
+  double water_height;         // Hw, water level above the wall base (m)
+  double seismic_coefficient;  // Kh
+};
+
+// One point of the section: point 0 is the heel of the wall back face P0,
+// point 1 its top, the points after it the ground surface behind the wall,
+// left to right (y upward, the wall top at y = 0). q is the surcharge on the
+// segment that ends at the point (kN/m2).
+struct SurfacePoint {
+  double x;
+  double y;
+  double q;
+};
+
+inline constexpr int SURFACE_POINT_CAPACITY = 100;
+// Points read from the file; the ones after the last used point are (0, 0).
+inline constexpr int SURFACE_POINTS_READ = 20;
+
+extern TrialWedgeInput g_trial_wedge_input;
+extern SurfacePoint g_surface_points[SURFACE_POINT_CAPACITY];
+
+// Clears the record and the table (their state at program start).
+void reset_trial_wedge_input();
+
+// Reads "kusabi.dat" (exact name first, then any case): lines 1 to 10 the
+// record, lines 11 to 30 the surface points "x,y,q". A value missing from its
+// line, or a line missing at the end of the file, leaves the member as it
+// was. With `friction_from_wedge` 1, α and δ are set to 0 right after line 5.
+// A missing file ends the run with "KUSABI.DAT が見つかりません。"; a wall
+// height of 0 or less is refused (the water level, the drawing scale and
+// Hw/H need it). Both end with exit code 1.
+void read_trial_wedge_input();
+
+// The number of points of the ground line: the points up to the first point
+// after point 1 that is (0, 0) within 0.0001, or all 20 read. The segments
+// of the surface run from point i to point i + 1 below this count; there is
+// no segment back to the origin.
+int surface_point_count();
