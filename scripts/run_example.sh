@@ -1,14 +1,17 @@
 #!/bin/sh
-# Builds the programs and runs them on an example data set in a scratch
-# directory: the main calculator first, then each other program whose input
-# is in the data set, each naming what it wrote. Usage:
-# scripts/run_example.sh [example folder under examples/, caisson_quay_wall
-# when none is given]
+# Builds the programs and runs, on an example data set in a scratch
+# directory, each program whose input is in the example folder: the main
+# calculator and the dimension drawing for the condition files, the
+# trial-wedge program for "kusabi.dat"; each names what it wrote.
+# Usage: scripts/run_example.sh [example folder under examples/,
+# caisson_quay_wall when none is given]
 set -e
 cd "$(dirname "$0")/.."
+root=$(pwd)
 sh scripts/install_build_tools.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build build -j "$(nproc 2>/dev/null || echo 2)" --target quay_wall_calc dimension_drawing
+cmake --build build -j "$(nproc 2>/dev/null || echo 2)" \
+  --target quay_wall_calc dimension_drawing trial_wedge_calc
 example="${1:-caisson_quay_wall}"
 if [ ! -d "examples/$example" ]; then
   echo "no example data set examples/$example" >&2
@@ -18,32 +21,46 @@ scratch=$(mktemp -d /tmp/quay_wall_run.XXXXXX)
 find "examples/$example" -maxdepth 1 -type f -exec cp {} "$scratch"/ \;
 echo "data set: examples/$example"
 
-# Runs program $1 (a path under build/) in the scratch directory and prints
-# its exit code and status word; the exit code is left in $last_status.
-run_in_scratch() {
-  last_status=0
-  (cd "$scratch" && "$OLDPWD/build/$1") || last_status=$?
-  echo "exit code: $last_status"
-  echo "mode.flg: $(cat "$scratch/mode.flg" 2>/dev/null)"
+# True when the scratch directory holds every input file named (any case).
+has_input() {
+  for name in "$@"; do
+    [ -n "$(find "$scratch" -maxdepth 1 -type f -iname "$name" -print)" ] || return 1
+  done
 }
 
-# The files of the scratch directory that match the patterns given, by name.
-written() {
-  (cd "$scratch" && for pattern in "$@"; do ls $pattern 2>/dev/null; done) | tr '\n' ' ' | sed 's/ *$//'
+# Runs one program (its path under build/) in the scratch directory, then
+# names its exit code, the status word when it wrote one, and the files it
+# wrote.
+overall=0
+ran=0
+run_program() {
+  echo "== $(basename "$1")"
+  marker=$(mktemp /tmp/quay_wall_mark.XXXXXX)
+  status=0
+  (cd "$scratch" && "$root/build/$1") || status=$?
+  echo "exit code: $status"
+  if [ "$(find "$scratch" -maxdepth 1 -name mode.flg -newer "$marker")" ]; then
+    echo "mode.flg: $(cat "$scratch/mode.flg")"
+  fi
+  wrote=$(find "$scratch" -maxdepth 1 -type f -newer "$marker" ! -name mode.flg \
+    -exec basename {} \; | sort | tr '\n' ' ' | sed 's/ *$//')
+  echo "wrote: ${wrote:-nothing}"
+  rm -f "$marker"
+  ran=$((ran + 1))
+  if [ "$overall" -eq 0 ]; then overall=$status; fi
 }
 
-echo "== quay_wall_calc"
-run_in_scratch calc/quay_wall_calc
-status=$last_status
-echo "report (page lists .PDT, pages .PFM/.PZK): $scratch"
-
-# The dimension drawing reads the three condition files, which every data
-# set holds.
-if [ -f "$scratch/gvrjkn.cal" ] && [ -f "$scratch/gvrblk.cal" ] && [ -f "$scratch/gvrknt.cal" ]; then
-  echo "== dimension_drawing"
-  run_in_scratch drawing_programs/dimension/dimension_drawing
-  [ "$status" -ne 0 ] || status=$last_status
-  pages=$(written GVRKESON.PDT 'M_KZM*.PZK')
-  echo "wrote: ${pages:-nothing (no caisson, cellular block or L-shaped block)} in $scratch"
+if has_input gvrjkn.cal; then run_program calc/quay_wall_calc; fi
+# The dimension drawing reads the three condition files; it writes nothing
+# when the wall has no caisson, cellular block or L-shaped block.
+if has_input gvrjkn.cal gvrblk.cal gvrknt.cal; then
+  run_program drawing_programs/dimension/dimension_drawing
 fi
-exit $status
+if has_input kusabi.dat; then run_program trial_wedge/trial_wedge_calc; fi
+
+if [ "$ran" -eq 0 ]; then
+  echo "no program has its input in examples/$example" >&2
+  exit 2
+fi
+echo "report (page lists .PDT, pages .PFM/.PZK, tables .CSV): $scratch"
+exit $overall
