@@ -43,8 +43,8 @@ void write_drawing_entry(std::FILE* stream, bool new_group,
                DRAWING_PAGE_COLUMN - 3, "", drawing_name);
 }
 
-void write_reserve(std::FILE* stream, int line_count) {
-  std::fprintf(stream, "$R  %d\n", line_count);
+void write_reserve(std::FILE* stream, int line_count, int min_width) {
+  std::fprintf(stream, "$R  %*d\n", min_width, line_count);
 }
 
 void write_table_begin(std::FILE* stream) { write_directive(stream, "$T", nullptr); }

@@ -23,9 +23,10 @@ set(calc_may_include calc diagrams loads weight earth_pressure report run model 
 set(drawing_programs_may_include drawing_programs model platform)
 set(drawing_programs/dimension_may_include
     drawing_programs/dimension drawing_programs report run model platform)
+set(check_list_may_include check_list report model platform)
 
 set(folders platform model run report earth_pressure weight loads diagrams calc
-    drawing_programs drawing_programs/dimension)
+    drawing_programs drawing_programs/dimension check_list)
 
 set(violations "")
 foreach(folder IN LISTS folders)
