@@ -251,7 +251,7 @@ class BasicConditionsTest : public DesignModelTest {};
 
 TEST_F(BasicConditionsTest, BaseCaseFourPages) {
   set_base_conditions();
-  EXPECT_EQ(written_by(write_basic_conditions_section), joined(base_pages()));
+  EXPECT_SAME_TEXT(written_by(write_basic_conditions_section), joined(base_pages()));
 }
 
 TEST_F(BasicConditionsTest, SwitchVariants) {
@@ -265,7 +265,7 @@ TEST_F(BasicConditionsTest, SwitchVariants) {
     ASSERT_NE(line, expected.end());
     line = expected.erase(line);
     expected.insert(line, variant.replacement.begin(), variant.replacement.end());
-    EXPECT_EQ(written_by(write_basic_conditions_section), joined(expected));
+    EXPECT_SAME_TEXT(written_by(write_basic_conditions_section), joined(expected));
   }
 }
 
