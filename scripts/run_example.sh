@@ -8,7 +8,7 @@ set -e
 cd "$(dirname "$0")/.."
 sh scripts/install_build_tools.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build build -j "$(nproc 2>/dev/null || echo 2)" --target quay_wall_calc dimension_drawing
+cmake --build build -j "$(nproc 2>/dev/null || echo 2)" --target quay_wall_calc dimension_drawing input_check_list
 example="${1:-caisson_quay_wall}"
 if [ ! -d "examples/$example" ]; then
   echo "no example data set examples/$example" >&2
@@ -45,5 +45,13 @@ if [ -f "$scratch/gvrjkn.cal" ] && [ -f "$scratch/gvrblk.cal" ] && [ -f "$scratc
   [ "$status" -ne 0 ] || status=$last_status
   pages=$(written GVRKESON.PDT 'M_KZM*.PZK')
   echo "wrote: ${pages:-nothing (no caisson, cellular block or L-shaped block)} in $scratch"
+fi
+
+# The input check list reads the condition files too.
+if [ -f "$scratch/gvrjkn.cal" ] && [ -f "$scratch/gvrblk.cal" ] && [ -f "$scratch/gvrknt.cal" ]; then
+  echo "== input_check_list"
+  run_in_scratch check_list/input_check_list
+  [ "$status" -ne 0 ] || status=$last_status
+  echo "wrote: $(written GVRZINDT.PDT 'CHKLST*.PFM' CHKLIST.TMP CHKCNT.TMP) in $scratch"
 fi
 exit $status
