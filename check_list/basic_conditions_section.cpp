@@ -152,11 +152,10 @@ void write_third_page(std::FILE* stream) {
   write_choice_item(stream, " ◎ 土圧鉛直力 sin(ψ+δ)<0 の場合", SWITCH_WIDTH,
                     g_negative_vertical_pressure_mode, {{0, "－値で計算"}}, "0.0として計算");
   const char* weight_label = " ◎ 上載荷重複数作用時";
-  if (g_multi_surcharge_weight_mode == 0 || g_multi_surcharge_weight_mode == 1) {
-    write_choice_item(stream, weight_label, SWITCH_WIDTH, g_multi_surcharge_weight_mode,
-                      {{0, "各土層の崩壊面で求めたＷを使用"},
-                       {1, "各検討面（最下土圧作用点）で求めたＷを使用"}},
-                      "");
+  if (g_multi_surcharge_weight_mode == 0) {
+    write_item(stream, weight_label, SWITCH_WIDTH, "各土層の崩壊面で求めたＷを使用");
+  } else if (g_multi_surcharge_weight_mode == 1) {
+    write_item(stream, weight_label, SWITCH_WIDTH, "各検討面（最下土圧作用点）で求めたＷを使用");
   } else {
     // The text of the other values runs over two lines.
     write_item(stream, weight_label, SWITCH_WIDTH, "最下検討面の最下土圧作用点で求めたＷを");

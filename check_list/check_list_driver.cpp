@@ -98,7 +98,7 @@ void count_check_list_lines() {
 
 void write_check_list_pages() {
   int page_count = 0;
-  {
+  {  // both scratch files are closed before the list is created
     LineReader counts(open_scratch_file(CHECK_LIST_COUNT_FILE));
     LineReader text(open_scratch_file(CHECK_LIST_TEXT_FILE));
     char line[LINE_BUFFER_SIZE];
