@@ -146,10 +146,8 @@ TEST_F(CheckListDriverTest, UncreatableFilesAreRefused) {
   } cases[] = {{"CHKLIST.TMP", 0}, {"CHKCNT.TMP", 0}, {"CHKLST2.PFM", 2}, {"GVRZINDT.PDT", 9}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.blocked);
-    for (const fs::directory_entry& entry : fs::directory_iterator("."))
-      fs::remove_all(entry.path());
     reset_design_model();
-    copy_data_set(examples_folder() / "caisson_quay_wall");
+    use_only_data_set(examples_folder() / "caisson_quay_wall");
     fs::create_directory(c.blocked);
     const RunOutcome outcome = run_catching_end([] { check_list_win_main(); });
     expect_refused(outcome,

@@ -7,51 +7,14 @@
 
 #include "check_list/check_list_entry.h"
 #include "model/design_model.h"
-#include "platform/local_clock.h"
 #include "platform/process_exit.h"
 #include "tests/support/example_data.h"
+#include "tests/support/example_run_test.h"
 #include "tests/support/file_text.h"
-#include "tests/support/scratch_directory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Every folder under examples/ that holds a condition file, in path order.
-std::vector<fs::path> example_data_sets() {
-  std::vector<fs::path> sets;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(examples_folder()))
-    if (entry.is_directory() && fs::exists(entry.path() / "gvrjkn.cal"))
-      sets.push_back(entry.path());
-  std::sort(sets.begin(), sets.end());
-  return sets;
-}
-
-class CheckListExampleTest : public ScratchDirectoryTest {
- protected:
-  void SetUp() override {
-    ScratchDirectoryTest::SetUp();
-    fix_local_date_time({2026, 12, 16, 9, 30, 0});
-  }
-  void TearDown() override {
-    release_local_date_time();
-    reset_design_model();
-    ScratchDirectoryTest::TearDown();
-  }
-
-  // Runs the program in the current directory: its exit code; nothing may
-  // appear on standard output or standard error.
-  static int run_check_list_program() {
-    reset_design_model();
-    write_file("mode.flg", "-1\n");
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int exit_code = run_program(check_list_win_main);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    return exit_code;
-  }
-};
 
 // The pages the list names, in its order.
 std::vector<std::string> listed_pages(const std::string& list) {
@@ -65,19 +28,18 @@ std::vector<std::string> listed_pages(const std::string& list) {
   return pages;
 }
 
-// Each example: status 0, one page for every count of "CHKCNT.TMP", every
-// page listed in order with "$0", the first block group with "$1", "$E" at
-// the end.
-TEST_F(CheckListExampleTest, EveryExampleWritesItsPagesAndList) {
+// Each example: status 0, nothing in the window or in a box, one page for
+// every count of "CHKCNT.TMP", every page listed in order with "$0", the
+// first block group with "$1", "$E" at the end.
+TEST_F(ExampleRunTest, CheckListOfEveryExample) {
   const std::vector<fs::path> sets = example_data_sets();
   ASSERT_FALSE(sets.empty());
   for (const fs::path& folder : sets) {
     SCOPED_TRACE(folder.string());
-    for (const fs::directory_entry& entry : fs::directory_iterator("."))
-      fs::remove_all(entry.path());
-    copy_data_set(folder);
-
-    EXPECT_EQ(run_check_list_program(), 0);
+    const ExampleRun run = run_on_example(folder, check_list_win_main);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.window, "");
+    EXPECT_EQ(run.boxes, "");
     EXPECT_EQ(read_file("mode.flg"), "0\n");
 
     const std::string list = read_file("GVRZINDT.PDT");
@@ -97,15 +59,18 @@ TEST_F(CheckListExampleTest, EveryExampleWritesItsPagesAndList) {
 
 // A second run rewrites every page; a page of the former run with a higher
 // number stays on disk, unlisted.
-TEST_F(CheckListExampleTest, SecondRunRewritesEveryPage) {
-  copy_data_set(examples_folder() / "caisson_quay_wall");
-  ASSERT_EQ(run_check_list_program(), 0);
+TEST_F(ExampleRunTest, SecondCheckListRunRewritesEveryPage) {
+  ASSERT_EQ(run_on_example(examples_folder() / "caisson_quay_wall", check_list_win_main).exit_code,
+            0);
   const std::string first_page = read_file("CHKLST0.PFM");
   const std::string list = read_file("GVRZINDT.PDT");
   write_file("CHKLST0.PFM", "old\n");
   write_file("CHKLST42.PFM", "old\n");
 
-  ASSERT_EQ(run_check_list_program(), 0);
+  reset_design_model();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run_program(check_list_win_main), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(read_file("CHKLST0.PFM"), first_page);
   EXPECT_EQ(read_file("GVRZINDT.PDT"), list);
   EXPECT_EQ(read_file("CHKLST42.PFM"), "old\n");
