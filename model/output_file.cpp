@@ -5,11 +5,12 @@
 
 std::FILE* create_output_file(const char* name, const char* mode) {
   std::FILE* file = open_output_file(name, mode);
-  if (file == nullptr) {
-    char message[512];
-    std::snprintf(message, sizeof message, "ファイル (%s) がオープンできません。",
-                  name);
-    fail_with_error_box(message);
-  }
+  if (file == nullptr) fail_unopenable_file(name);
   return file;
+}
+
+void fail_unopenable_file(const char* name) {
+  char message[512];
+  std::snprintf(message, sizeof message, "ファイル (%s) がオープンできません。", name);
+  fail_with_error_box(message);
 }

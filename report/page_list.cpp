@@ -48,8 +48,8 @@ void write_drawing_entry(std::FILE* stream, bool new_group,
                "", drawing_name);
 }
 
-void write_reserve(std::FILE* stream, int line_count) {
-  std::fprintf(stream, "$R  %d\n", line_count);
+void write_reserve(std::FILE* stream, int line_count, int min_width) {
+  std::fprintf(stream, "$R  %*d\n", min_width, line_count);
 }
 
 void write_table_begin(std::FILE* stream) { write_directive(stream, "$T", nullptr); }

@@ -39,8 +39,9 @@ void write_drawing_entry(std::FILE* stream, bool new_group,
                          const char* drawing_name,
                          int drawing_column = DRAWING_PAGE_COLUMN);
 
-// "$R  n": the group that follows needs n lines.
-void write_reserve(std::FILE* stream, int line_count);
+// "$R  n": the group that follows needs n lines; the number takes at least
+// `min_width` columns ("$R  %2d" for 2), right-aligned.
+void write_reserve(std::FILE* stream, int line_count, int min_width = 0);
 
 // Table block: "$T  " begins it, "$L  " ends it; "$H  name" / "$F  name"
 // name its header and footer pages, a null name clears them ("$H  ").

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the programs and runs, on an example data set in a scratch
 # directory, each program whose input is in the example folder: the main
-# calculator and the dimension drawing for the condition files, the
+# calculator, the dimension drawing and the input check list for the
+# condition files, the
 # trial-wedge program for "kusabi.dat"; each names what it wrote.
 # Usage: scripts/run_example.sh [example folder under examples/,
 # caisson_quay_wall when none is given]
@@ -11,7 +12,7 @@ root=$(pwd)
 sh scripts/install_build_tools.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build -j "$(nproc 2>/dev/null || echo 2)" \
-  --target quay_wall_calc dimension_drawing trial_wedge_calc
+  --target quay_wall_calc dimension_drawing input_check_list trial_wedge_calc
 example="${1:-caisson_quay_wall}"
 if [ ! -d "examples/$example" ]; then
   echo "no example data set examples/$example" >&2
@@ -55,6 +56,10 @@ if has_input gvrjkn.cal; then run_program calc/quay_wall_calc; fi
 # when the wall has no caisson, cellular block or L-shaped block.
 if has_input gvrjkn.cal gvrblk.cal gvrknt.cal; then
   run_program drawing_programs/dimension/dimension_drawing
+fi
+# The input check list reads the condition files too.
+if has_input gvrjkn.cal gvrblk.cal gvrknt.cal; then
+  run_program check_list/input_check_list
 fi
 if has_input kusabi.dat; then run_program trial_wedge/trial_wedge_calc; fi
 

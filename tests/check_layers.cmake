@@ -24,9 +24,10 @@ set(drawing_programs_may_include drawing_programs model platform)
 set(drawing_programs/dimension_may_include
     drawing_programs/dimension drawing_programs report run model platform)
 set(trial_wedge_may_include trial_wedge report model platform)
+set(check_list_may_include check_list report model platform)
 
 set(folders platform model run report earth_pressure weight loads diagrams calc
-    drawing_programs drawing_programs/dimension trial_wedge)
+    drawing_programs drawing_programs/dimension trial_wedge check_list)
 
 set(violations "")
 foreach(folder IN LISTS folders)

@@ -66,6 +66,10 @@ TEST(PageListEntries, PlaceNamesInTheirColumns) {
        }),
        "$0                   KUSABI1.PZK\n"},
       {written_by([](std::FILE* s) { write_reserve(s, 12); }), "$R  12\n"},
+      {written_by([](std::FILE* s) { write_reserve(s, 9); }), "$R  9\n"},
+      // In two columns ("$R  %2d"): one digit right-aligned, three whole.
+      {written_by([](std::FILE* s) { write_reserve(s, 9, 2); }), "$R   9\n"},
+      {written_by([](std::FILE* s) { write_reserve(s, 123, 2); }), "$R  123\n"},
       {written_by([](std::FILE* s) {
          write_table_begin(s);
          write_table_header(s, "GVR_H01.PFM");
