@@ -255,7 +255,7 @@ void read_calculation_switches(ConditionLineReader& in) {
   in.check_count(g_earth_pressure_source, 0, 2, "土圧計算スイッチ");
   in.read_values("%d", &g_crest_mode);
   in.read_values("%d,%lf", &g_sweep_enabled, &g_sweep_step);
-  in.check_count(g_sweep_enabled, 0, 1, "L.W.L.～H.W.L. 連続計算スイッチ");
+  in.check_count(g_sweep_enabled, 0, 1, "連続計算(L.W.L.～H.W.L.)スイッチ");
   in.read_values("%d", &g_check_point_naming);
 }
 

@@ -41,7 +41,28 @@ class ConditionFileTest : public DesignModelTest {
     write_file("gvrjkn.cal", text);
     return run_catching_end([] { read_condition_file(); });
   }
+
+  // Reads the variant file with line `number` replaced by `content`,
+  // expecting the run to end.
+  static RunOutcome read_with_line_expecting_end(int number, const std::string& content) {
+    reset_design_model();
+    std::vector<std::string> lines = complete_condition_lines(LAYERS);
+    lines[number - 1] = content;
+    return read_expecting_end(join_lines(lines, COMPLETE_LINES, true));
+  }
 };
+
+// A line of the variant file replaced, and what the "error" box says after
+// the title of the file.
+struct LineRefusal {
+  int line;
+  const char* content;
+  const char8_t* message;
+};
+
+void expect_line_refused(const RunOutcome& outcome, const LineRefusal& c) {
+  expect_refused(outcome, {utf8(u8"[error] 条件設定ファイル (GVRJKN.CAL) ") + utf8(c.message)});
+}
 
 std::string text_of(const char* field) { return field; }
 
@@ -698,10 +719,7 @@ TEST_F(ConditionFileTest, CountsBeyondTheirTablesAreRefused) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.content);
-    reset_design_model();
-    std::vector<std::string> lines = complete_condition_lines(LAYERS);
-    lines[c.line - 1] = c.content;
-    const RunOutcome outcome = read_expecting_end(join_lines(lines, COMPLETE_LINES, true));
+    const RunOutcome outcome = read_with_line_expecting_end(c.line, c.content);
     EXPECT_EQ(outcome.exit_code, 1);
     EXPECT_EQ(outcome.status_word, "-1\n");
     EXPECT_NE(outcome.shown.find(utf8(u8"[error] 条件設定ファイル (GVRJKN.CAL) の")), std::string::npos)
@@ -714,28 +732,20 @@ TEST_F(ConditionFileTest, CountsBeyondTheirTablesAreRefused) {
 // compute one thing while the report says another, is refused as read.
 TEST_F(ConditionFileTest, SwitchesOutsideTheirSetAreRefused) {
   const int n = LAYERS;
-  const struct {
-    int line;
-    const char* content;
-    const char8_t* message;
-  } cases[] = {
+  const LineRefusal cases[] = {
       // 7 - g_seismic_enabled would number the safety factors 1-7 or 1-4.
-      {7, "0", u8"地震時の検討スイッチ (0) が範囲外です。\n範囲は 1～2 です。"},
-      {7, "3", u8"地震時の検討スイッチ (3) が範囲外です。"},
-      {7, "-2147483648", u8"地震時の検討スイッチ (-2147483648) が範囲外です。"},
-      {218, "2", u8"盛土形状スイッチ (2) が範囲外です。\n範囲は 0～1 です。"},
-      {223 + n, "2,0", u8"壁体上の上載荷重スイッチ (支持力計算) (2) が範囲外です。"},
-      {223 + n, "0,-1", u8"壁体上の上載荷重スイッチ (滑動/転倒の計算) (-1) が範囲外です。"},
-      {224 + n, "3", u8"土圧計算スイッチ (3) が範囲外です。\n範囲は 0～2 です。"},
-      {226 + n, "2,0.1", u8"L.W.L.～H.W.L. 連続計算スイッチ (2) が範囲外です。"},
+      {7, "0", u8"の地震時の検討スイッチ (0) が範囲外です。\n範囲は 1～2 です。"},
+      {7, "3", u8"の地震時の検討スイッチ (3) が範囲外です。"},
+      {7, "-2147483648", u8"の地震時の検討スイッチ (-2147483648) が範囲外です。"},
+      {218, "2", u8"の盛土形状スイッチ (2) が範囲外です。\n範囲は 0～1 です。"},
+      {223 + n, "2,0", u8"の壁体上の上載荷重スイッチ (支持力計算) (2) が範囲外です。"},
+      {223 + n, "0,-1", u8"の壁体上の上載荷重スイッチ (滑動/転倒の計算) (-1) が範囲外です。"},
+      {224 + n, "3", u8"の土圧計算スイッチ (3) が範囲外です。\n範囲は 0～2 です。"},
+      {226 + n, "2,0.1", u8"の連続計算(L.W.L.～H.W.L.)スイッチ (2) が範囲外です。"},
   };
-  for (const auto& c : cases) {
+  for (const LineRefusal& c : cases) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.content);
-    reset_design_model();
-    std::vector<std::string> lines = complete_condition_lines(LAYERS);
-    lines[c.line - 1] = c.content;
-    expect_refused(read_expecting_end(join_lines(lines, COMPLETE_LINES, true)),
-                   {utf8(u8"[error] 条件設定ファイル (GVRJKN.CAL) の") + utf8(c.message)});
+    expect_line_refused(read_with_line_expecting_end(c.line, c.content), c);
   }
 }
 
@@ -767,23 +777,15 @@ TEST_F(ConditionFileTest, SwitchesWithAMeaningForEveryValueAreKept) {
 // Values that are numbers but that no quay wall comes near: the reader
 // names the file, the line and the value.
 TEST_F(ConditionFileTest, ValuesOutOfRangeAreRefusedNamingTheLine) {
-  const struct {
-    int line;
-    const char* content;
-    const char8_t* message;
-  } cases[] = {
+  const LineRefusal cases[] = {
       {31, "1e308", u8"の 31 行目の値 1e308 が範囲外です。\n実数の絶対値は 1000000 までです。"},
       {8, "1.8,-1000000.5,0.9", u8"の 8 行目の値 -1000000.5 が範囲外です。"},
       {21, "4294967297,0",
        u8"の 21 行目の値 4294967297 が範囲外です。\n整数の範囲は -2147483648～2147483647 です。"},
   };
-  for (const auto& c : cases) {
+  for (const LineRefusal& c : cases) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.content);
-    reset_design_model();
-    std::vector<std::string> lines = complete_condition_lines(LAYERS);
-    lines[c.line - 1] = c.content;
-    expect_refused(read_expecting_end(join_lines(lines, COMPLETE_LINES, true)),
-                   {utf8(u8"[error] 条件設定ファイル (GVRJKN.CAL) ") + utf8(c.message)});
+    expect_line_refused(read_with_line_expecting_end(c.line, c.content), c);
   }
 }
 

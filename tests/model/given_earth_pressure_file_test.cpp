@@ -25,6 +25,15 @@ class GivenEarthPressureFileTest : public DesignModelTest {
     write_file("GVRDAP.CAL", text);
     read_given_earth_pressures();
   }
+
+  // Reads the file of `c`, expecting it refused with the message of `c`.
+  static void expect_file_refused(const RefusalCase& c) {
+    SCOPED_TRACE(c.text);
+    g_earth_pressure_source = c.source;
+    write_file("GVRDAP.CAL", c.text);
+    expect_refused(run_catching_end([] { read_given_earth_pressures(); }),
+                   {utf8(u8"[error] 土圧入力ファイル (GVRDAP.CAL)") + utf8(c.item)});
+  }
 };
 
 TEST_F(GivenEarthPressureFileTest, IntensitiesPerSegmentOfEachCheckPoint) {
@@ -137,13 +146,7 @@ TEST_F(GivenEarthPressureFileTest, IncompleteBlocksAndCountsThatDoNotConvertAreR
       {2, "title\n\n1\n1\n1,2,3,4\n", u8" の 2 行目のケース番号が読み取れません。"},
       {1, "\x01\x02\xff\xfe\n\x13\x37\x80\n", u8" の 2 行目のケース番号が読み取れません。"},
   };
-  for (const RefusalCase& c : cases) {
-    SCOPED_TRACE(c.text);
-    g_earth_pressure_source = c.source;
-    write_file("GVRDAP.CAL", c.text);
-    expect_refused(run_catching_end([] { read_given_earth_pressures(); }),
-                   {utf8(u8"[error] 土圧入力ファイル (GVRDAP.CAL)") + utf8(c.item)});
-  }
+  for (const RefusalCase& c : cases) expect_file_refused(c);
 }
 
 TEST_F(GivenEarthPressureFileTest, LargestIndicesAndCountsAreAccepted) {
@@ -163,13 +166,7 @@ TEST_F(GivenEarthPressureFileTest, IndicesAndCountsBeyondTheStoreAreRefused) {
       {1, "title\n0\n1\n18\n", u8" のケース 0 の 1 番目の検討点の土圧強度の点数 (18) が範囲外です。"},
       {1, "title\n5\n2\n1\n0\n", u8" のケース 5 の 2 番目の検討点の土圧強度の点数 (0) が範囲外です。"},
   };
-  for (const RefusalCase& c : cases) {
-    SCOPED_TRACE(c.text);
-    g_earth_pressure_source = c.source;
-    write_file("GVRDAP.CAL", c.text);
-    expect_refused(run_catching_end([] { read_given_earth_pressures(); }),
-                   {utf8(u8"[error] 土圧入力ファイル (GVRDAP.CAL)") + utf8(c.item)});
-  }
+  for (const RefusalCase& c : cases) expect_file_refused(c);
 }
 
 TEST_F(GivenEarthPressureFileTest, MissingFileIsRefusedWhenTheSourceAsksForIt) {
