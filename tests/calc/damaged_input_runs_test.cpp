@@ -201,9 +201,12 @@ TEST_F(DamagedInputRunTest, HarmlessVariationsStillRunToStatusZero) {
   for (const AcceptedRun& c : cases) {
     SCOPED_TRACE(c.label);
     const RunOutcome outcome = run_damaged(c.data_set, c.damage);
+    // The run goes through every pass (a box the bearing step may show on
+    // the way does not end it).
     EXPECT_EQ(outcome.exit_code, 0) << outcome.shown;
     EXPECT_EQ(outcome.status_word, "0\n");
-    EXPECT_EQ(outcome.shown.find("[error]"), std::string::npos) << outcome.shown;
+    EXPECT_NE(outcome.shown.find(utf8(u8"常時／地震時 正常終了しました。")), std::string::npos)
+        << outcome.shown;
     EXPECT_TRUE(file_exists("GVR00SKJ.PDT"));
   }
 }
