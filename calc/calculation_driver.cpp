@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "calc/calculation_steps.h"
@@ -39,6 +40,10 @@ constexpr const char* SWEEP_TRIALS_FAILURE = "TRS のエリアを確保できま
 
 // Two levels are the same when they differ by less than this (m).
 constexpr double LEVEL_TOLERANCE = 0.0001;
+// Most levels a tide sweep may visit: a smaller pitch is refused at
+// start-up, before anything is allocated (the run would take time and
+// memory in proportion to 1 / pitch).
+constexpr int MAX_SWEEP_LEVELS = 10000;
 // g_tide_index from the end of the tide loop of the ordinary/seismic pass on,
 // through the wave-recession pass (whose steps go by g_recession_pass).
 constexpr int TIDE_INDEX_AFTER_PASSES = 2;
@@ -82,6 +87,44 @@ int block_kind_in_use(BlockKind kind) {
   return 0;
 }
 
+// ---- Tide sweep pitch -----------------------------------------------------
+
+// Number of levels a sweep with `step` visits: L.W.L., L.W.L. + step, ...
+// up to the last whole step below H.W.L., then H.W.L. (the last whole step
+// is H.W.L. when it lies within the level tolerance of it). 0 when there is
+// no sweep: a step that is not positive or a quotient that is not a number.
+double sweep_level_count(double step) {
+  if (!(step > 0.0)) return 0.0;
+  const double quotient = (g_hwl - g_lwl) / step;
+  if (!std::isfinite(quotient)) return 0.0;
+  const double whole_steps = std::trunc(quotient);
+  if (whole_steps + 2.0 <= 0.0) return 0.0;
+  const bool ends_on_hwl = std::fabs(g_lwl + whole_steps * step - g_hwl) < LEVEL_TOLERANCE;
+  return ends_on_hwl ? whole_steps + 1.0 : whole_steps + 2.0;
+}
+
+// The pitch as a person reads it: fixed decimals without trailing zeros.
+void format_pitch(double step, char (&text)[64]) {
+  std::snprintf(text, sizeof text, "%.9f", step);
+  char* end = text + std::strlen(text);
+  while (end > text && end[-1] == '0') *--end = '\0';
+  if (end > text && end[-1] == '.') *--end = '\0';
+}
+
+// A sweep that is switched on must not visit more than MAX_SWEEP_LEVELS.
+void check_sweep_pitch() {
+  if (g_sweep_enabled != 1) return;
+  if (sweep_level_count(g_sweep_step) <= MAX_SWEEP_LEVELS) return;
+  char pitch[64];
+  format_pitch(g_sweep_step, pitch);
+  char message[256];
+  std::snprintf(message, sizeof message,
+                "連続計算(L.W.L.～H.W.L.)のピッチ %s m が小さすぎます。\n"
+                "検討する潮位が %d を超えます。",
+                pitch, MAX_SWEEP_LEVELS);
+  fail_with_error_box(message);
+}
+
 void start_run(DriverRun& run) {
   steps().load_environment_settings();
   steps().read_condition_file();
@@ -93,6 +136,7 @@ void start_run(DriverRun& run) {
   steps().read_option_files();
   if (g_earth_pressure_source != 0) steps().read_given_earth_pressures();
   stamp_run_date_time();
+  check_sweep_pitch();
   steps().allocate_work_areas();
   allocate_records(run.bearing_pair, 2, "支持力計算のエリアを確保できません(main)");
   set_case_titles_and_prefix();

@@ -48,8 +48,9 @@ void read_pxem_option() {
   if (!read_trimmed_line(reader, line)) return;
   g_option_pxem = leading_integer_of_option(line);
   // The leading decimal number of the whole line; a line that does not
-  // begin with one (a text such as "inf", or a number beyond a double)
-  // leaves the width 0.0, so that no infinite width can reach a report.
+  // begin with one (a text such as "inf", or a number beyond the magnitude
+  // of any design value, 1e6) leaves the width 0.0, so that no infinite
+  // width can reach a report.
   if (read_trimmed_line(reader, line)) scan_line_values(line, "%lf", &g_option_pxem_width);
 }
 

@@ -291,6 +291,7 @@ int read_block_file() {
   in.check_count(g_catalogue_shape_count, 0, MAX_CATALOGUE_SHAPES, "既製形状数");
   for (int k = 0; k < g_catalogue_shape_count; ++k)
     read_catalogue_shape(in, g_catalogue_shapes[k], k);
+  in.refuse_further_lines();
   check_catalogue_references();
   return 0;
 }

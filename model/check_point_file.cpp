@@ -51,5 +51,6 @@ int read_check_point_file() {
   for (int i = 0; i < MAX_CHECK_POINTS; ++i) read_check_point(in, g_check_points[i], i);
   // The saturated unit weights of every check point follow all records.
   for (CheckPoint& point : g_check_points) read_saturated_unit_weights(in, point.soil);
+  in.refuse_further_lines();
   return 0;
 }

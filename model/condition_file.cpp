@@ -48,6 +48,7 @@ void read_names_and_date(ConditionLineReader& in) {
 void read_design_conditions(ConditionLineReader& in) {
   in.read_values("%d", &g_design_standard);
   in.read_values("%d", &g_seismic_enabled);
+  in.check_count(g_seismic_enabled, 1, 2, "地震時の検討スイッチ");
   // Five further levels follow the three that are used.
   in.read_values("%lf,%lf,%lf", &g_hwl, &g_lwl, &g_rwl);
   in.read_values("%d", &g_sweep_rwl_rule);
@@ -146,17 +147,9 @@ void read_fixed_part(ConditionLineReader& in) {
 
 // ---- Optional sections ----------------------------------------------------
 
-// Reads the first line of an optional section. The section is present only
-// when that line was read with its line end; otherwise it is absent, and so
-// is every later section (the end of the file stays reached).
-bool begin_section(ConditionLineReader& in) {
-  in.read_line();
-  return !in.at_end();
-}
-
-// Section 1: the wave-recession conditions and the negative-uplift toe points.
-bool read_recession_section(ConditionLineReader& in) {
-  if (!begin_section(in)) return false;
+// Section 1 (its first line read): the wave-recession conditions and the
+// negative-uplift toe points.
+void read_recession_section(ConditionLineReader& in) {
   RecessionConditions& r = g_recession_conditions;
   in.scan_values("%d", &r.enabled);
   in.read_values("%d", &r.wave_formula);
@@ -174,7 +167,6 @@ bool read_recession_section(ConditionLineReader& in) {
   read_value_row(in, r.seabed_level_d, RECESSION_TIDE_SLOTS);
   for (UpliftToePoints& toe : g_uplift_toe_points)
     in.read_values("%lf,%lf,%lf,%lf", &toe.x[0], &toe.y[0], &toe.x[1], &toe.y[1]);
-  return true;
 }
 
 void set_recession_defaults() {
@@ -188,10 +180,10 @@ void set_recession_defaults() {
   r.tide_name[3][0] = '\0';
 }
 
-// Section 2: overburden unit weights, dynamic water, the clay and SCP
-// safety factors, γsat of the backfill and the wave-recession forces.
-bool read_ground_and_water_section(ConditionLineReader& in) {
-  if (!begin_section(in)) return false;
+// Section 2 (its first line read): overburden unit weights, dynamic water,
+// the clay and SCP safety factors, γsat of the backfill and the
+// wave-recession forces.
+void read_ground_and_water_section(ConditionLineReader& in) {
   GroundSection* s = g_ground_sections;
   in.scan_values("%lf,%lf", &s[0].gamma_c[0], &s[0].gamma_c[1]);
   for (int i = 1; i < MAX_GROUND_SECTIONS; ++i)
@@ -207,7 +199,6 @@ bool read_ground_and_water_section(ConditionLineReader& in) {
   for (int force = 0; force < 3; ++force)
     read_other_force(in, g_other_force_items[force][OTHER_FORCE_RECESSION]);
   in.read_values("%d,%lf", &g_dynamic_water_ground_mode, &g_dynamic_water_ground_level);
-  return true;
 }
 
 void set_ground_and_water_defaults() {
@@ -238,6 +229,7 @@ void read_crest_and_cohesion_levels(ConditionLineReader& in) {
 
 void read_embankment_layers(ConditionLineReader& in) {
   in.read_values("%d", &g_embankment_shape_mode);
+  in.check_count(g_embankment_shape_mode, 0, 1, "盛土形状スイッチ");
   in.read_values("%d", &g_embankment_layer_count);
   in.check_count_limit(g_embankment_layer_count, MAX_EMBANKMENT_LAYERS, "盛土土層数");
   for (int i = 0; i < g_embankment_layer_count; ++i) {
@@ -257,9 +249,13 @@ void read_calculation_switches(ConditionLineReader& in) {
   in.read_values("%d,%d,%d,%d", &g_case_flags[0][0], &g_case_flags[0][1], &g_case_flags[1][0],
                  &g_case_flags[1][1]);
   in.read_values("%d,%d", &g_wall_surcharge_flags[0], &g_wall_surcharge_flags[1]);
+  in.check_count(g_wall_surcharge_flags[0], 0, 1, "壁体上の上載荷重スイッチ (支持力計算)");
+  in.check_count(g_wall_surcharge_flags[1], 0, 1, "壁体上の上載荷重スイッチ (滑動/転倒の計算)");
   in.read_values("%d", &g_earth_pressure_source);
+  in.check_count(g_earth_pressure_source, 0, 2, "土圧計算スイッチ");
   in.read_values("%d", &g_crest_mode);
   in.read_values("%d,%lf", &g_sweep_enabled, &g_sweep_step);
+  in.check_count(g_sweep_enabled, 0, 1, "連続計算(L.W.L.～H.W.L.)スイッチ");
   in.read_values("%d", &g_check_point_naming);
 }
 
@@ -285,12 +281,11 @@ void clear_bearing_work_values() {
   }
 }
 
-// Section 3: the H.W.L. and recession surcharges, crest level, cohesion
-// reference levels, the other dimension-line groups, the embankment layers,
-// the calculation switches, the load cases, the tide sweep and the complete
-// table of other forces.
+// Section 3 (its first line read): the H.W.L. and recession surcharges,
+// crest level, cohesion reference levels, the other dimension-line groups,
+// the embankment layers, the calculation switches, the load cases, the tide
+// sweep and the complete table of other forces.
 void read_case_and_force_section(ConditionLineReader& in) {
-  if (!begin_section(in)) return;
   read_section_surcharges(in);
   read_crest_and_cohesion_levels(in);
   DimensionPoints& d = g_dimension_points;
@@ -304,12 +299,26 @@ void read_case_and_force_section(ConditionLineReader& in) {
   clear_bearing_work_values();
 }
 
+// The sections present, in order; an absent section takes its defaults, and
+// every later section is absent too. A section is present when its first
+// line was read with its line end (blank lines that end the file are no
+// section); every further line of a present section is required, since a
+// section that ended early would leave its last fields without their lines.
+// Nothing but blank lines may follow the last section present.
 void read_optional_sections(ConditionLineReader& in) {
-  // A section that ends early leaves its remaining fields as they are.
-  in.require_lines(false);
-  if (!read_recession_section(in)) set_recession_defaults();
-  if (!read_ground_and_water_section(in)) set_ground_and_water_defaults();
-  read_case_and_force_section(in);
+  bool present = in.begin_optional_part();
+  if (present)
+    read_recession_section(in);
+  else
+    set_recession_defaults();
+  present = present && in.begin_optional_part();
+  if (present)
+    read_ground_and_water_section(in);
+  else
+    set_ground_and_water_defaults();
+  present = present && in.begin_optional_part();
+  if (present) read_case_and_force_section(in);
+  in.refuse_further_lines();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ bool ConditionLineReader::read_line() {
   has_line_ = lines_.read_line(line_);
   if (has_line_) {
     ++line_number_;
+    if (lines_.last_line_cut()) refuse_line("が長すぎます。\n1 行は 254 バイトまでです。");
     return true;
   }
   line_[0] = '\0';
@@ -27,11 +28,38 @@ bool ConditionLineReader::read_line() {
   return false;
 }
 
+void ConditionLineReader::refuse_line(const char* what) const {
+  char message[512];
+  std::snprintf(message, sizeof message, "%s の %d 行目%s", file_title_, line_number_, what);
+  fail_with_error_box(message);
+}
+
+// Converts the values of the line last read; a value out of range refuses
+// the file, naming the value as it stands in the line.
+int ConditionLineReader::scan_checked(const char* format, std::va_list targets) const {
+  const LineScan scan = scan_line_values_v(line_, format, targets);
+  if (scan.out_of_range_at < 0) return scan.converted;
+  const char* value = line_ + scan.out_of_range_at;
+  const int length = static_cast<int>(std::strcspn(value, ",\n"));
+  constexpr int SHOWN = 40;  // bytes of the value shown
+  char what[256];
+  if (scan.out_of_range_is_real)
+    std::snprintf(what, sizeof what,
+                  "の値 %.*s%s が範囲外です。\n実数の絶対値は %.0f までです。",
+                  length < SHOWN ? length : SHOWN, value, length > SHOWN ? "..." : "",
+                  MAX_DATA_REAL_MAGNITUDE);
+  else
+    std::snprintf(what, sizeof what,
+                  "の値 %.*s%s が範囲外です。\n整数の範囲は -2147483648～2147483647 です。",
+                  length < SHOWN ? length : SHOWN, value, length > SHOWN ? "..." : "");
+  refuse_line(what);
+}
+
 int ConditionLineReader::read_values(const char* format, ...) {
   if (!read_line()) return 0;
   std::va_list targets;
   va_start(targets, format);
-  int converted = scan_line_values_v(line_, format, targets);
+  int converted = scan_checked(format, targets);
   va_end(targets);
   return converted;
 }
@@ -40,7 +68,7 @@ int ConditionLineReader::scan_values(const char* format, ...) {
   if (!has_line_) return 0;
   std::va_list targets;
   va_start(targets, format);
-  int converted = scan_line_values_v(line_, format, targets);
+  int converted = scan_checked(format, targets);
   va_end(targets);
   return converted;
 }
@@ -59,6 +87,26 @@ void ConditionLineReader::skip_lines(int count) {
   for (int i = 0; i < count; ++i) read_line();
 }
 
+bool ConditionLineReader::line_is_blank() const {
+  for (const char* c = line_; *c != '\0'; ++c)
+    if (*c != ' ' && *c != '\t' && *c != '\r' && *c != '\n') return false;
+  return true;
+}
+
+bool ConditionLineReader::begin_optional_part() {
+  lines_required_ = false;
+  if (!read_line() || at_end()) return false;
+  if (line_is_blank() && lines_.rest_is_blank()) return false;
+  lines_required_ = true;
+  return true;
+}
+
+void ConditionLineReader::refuse_further_lines() {
+  lines_required_ = false;
+  while (read_line())
+    if (!line_is_blank()) refuse_line("は余分な行です。\nファイルの形式より行が多くなっています。");
+}
+
 void ConditionLineReader::check_count(int count, int minimum, int maximum,
                                       const char* item) const {
   if (count >= minimum && count <= maximum) return;
@@ -74,4 +122,11 @@ void ConditionLineReader::check_count_limit(int count, int maximum, const char* 
   std::snprintf(message, sizeof message, "%s の%s (%d) が範囲外です。\n上限は %d です。",
                 file_title_, item, count, maximum);
   fail_with_error_box(message);
+}
+
+void ConditionLineReader::check_count_converted(int converted, const char* item) const {
+  if (converted >= 1) return;
+  char what[256];
+  std::snprintf(what, sizeof what, "の%sが読み取れません。", item);
+  refuse_line(what);
 }

@@ -1,18 +1,24 @@
 #pragma once
 
+#include <cstdarg>
 #include <cstdio>
 
 #include "platform/line_reader.h"
 
 // Reads a condition file line by line for its reader: numeric lines by a
-// format (scan_line_values), text lines trimmed and cut in bytes, unused
+// format (scan_line_values_v), text lines trimmed and cut in bytes, unused
 // lines skipped, counts checked against their tables.
 //
-// Lines are required (the fixed part of a file): a missing line ends the run
+// Lines are required (the layout of a file): a missing line ends the run
 // with an "error" box that names the file, so that no field is left without
-// its line. Once lines are no longer required (the optional sections), a
-// missing line leaves its fields as they are, and so does every later read:
-// no line is ever parsed twice.
+// its line. Where lines are not required (the first line of an optional
+// section, the end of a file), a missing line leaves its fields as they are,
+// and so does every later read: no line is ever parsed twice.
+//
+// Every file read this way is refused, with an "error" box naming the file
+// and the line, when a line holds more than 254 characters before its line
+// end (every later line would be read out of step) or a value out of the
+// range the design data can hold (scan_line_values_v).
 class ConditionLineReader {
  public:
   // Takes the open file (and closes it). `file_title` names the file in
@@ -46,14 +52,33 @@ class ConditionLineReader {
   // Reads and ignores `count` lines.
   void skip_lines(int count);
 
+  // Reads the first line of a part of the file that may be left out (an
+  // optional section, a block). The part is present only when that line was
+  // read with its line end and is not the start of nothing but blank lines
+  // to the end of the file; false when it is absent (and so is every later
+  // part). Once a part has begun, its further lines are required.
+  bool begin_optional_part();
+  // True when the line last read holds nothing but blanks.
+  bool line_is_blank() const;
+  // Refuses the file when a line holding anything but blanks follows the
+  // line last read: the file is longer than its layout. Blank lines at the
+  // end are allowed.
+  void refuse_further_lines();
+
   // Refuses the file when a count read from it lies outside
   // minimum..maximum: an "error" box naming the file, the item and the
   // value, then status -1. Nothing may read or write past a table.
   void check_count(int count, int minimum, int maximum, const char* item) const;
   // The same for a count that may not exceed `maximum`.
   void check_count_limit(int count, int maximum, const char* item) const;
+  // Refuses the file when the line last read does not begin with an integer
+  // (a count that tells how many lines follow).
+  void check_count_converted(int converted, const char* item) const;
 
  private:
+  int scan_checked(const char* format, std::va_list targets) const;
+  [[noreturn]] void refuse_line(const char* what) const;
+
   LineReader lines_;
   const char* file_title_;
   bool lines_required_ = true;

@@ -22,8 +22,7 @@ void clear_intensities() {
       for (auto& segment : record.intensity) segment[0] = segment[1] = 0.0;
 }
 
-// The numbers read so far. A line that does not convert, or a line missing
-// at the end of the file, leaves its number as it was.
+// The counts of the block under way.
 struct BlockReading {
   int source;
   int case_index = 0;
@@ -43,7 +42,8 @@ struct PointItem {
 // levels: top level, bottom level, top intensity, bottom intensity.
 void read_intensities(ConditionLineReader& in, BlockReading& reading, EarthPressureInput& record,
                       int point) {
-  in.read_values("%d", &reading.level_count);
+  in.check_count_converted(in.read_values("%d", &reading.level_count),
+                           PointItem(reading.case_index, point, "土圧強度の点数").text);
   in.check_count(reading.level_count, 1, MAX_GIVEN_SEGMENTS + 1,
                  PointItem(reading.case_index, point, "土圧強度の点数").text);
   for (int k = 0; k < reading.level_count - 1; ++k)
@@ -60,13 +60,15 @@ void read_resultants(ConditionLineReader& in, EarthPressureInput& record) {
                  &resultant[RESULTANT_HORIZONTAL_MOMENT]);
 }
 
-// A block after its case line: the number of check points, then check
-// points 0, 1, 2 ... in order.
+// A block, its case line read: the number of check points, then check
+// points 0, 1, 2 ... in order. Every line of a block is required, and its
+// counts must convert: each tells how many lines follow.
 void read_case_block(ConditionLineReader& in, BlockReading& reading) {
+  in.check_count_converted(in.scan_values("%d", &reading.case_index), "ケース番号");
   in.check_count(reading.case_index, 0, GIVEN_PRESSURE_CASES - 1, "ケース番号");
-  in.read_values("%d", &reading.point_count);
   char item[64];
   std::snprintf(item, sizeof item, "ケース %d の検討点数", reading.case_index);
+  in.check_count_converted(in.read_values("%d", &reading.point_count), item);
   in.check_count(reading.point_count, 0, GIVEN_PRESSURE_CHECK_POINTS, item);
   for (int point = 0; point < reading.point_count; ++point) {
     EarthPressureInput& record = g_dap_store[reading.case_index][point];
@@ -86,17 +88,9 @@ void read_given_earth_pressures() {
 
   std::FILE* file = open_required_input_file(FILE_NAME, MISSING_FILE_MESSAGE);
   ConditionLineReader in(file, FILE_TITLE);
-  // Blocks may stop anywhere: only the case line tells whether another block
-  // follows, and a line missing inside a block leaves its values unchanged.
-  in.require_lines(false);
-
-  in.skip_lines(1);  // a title line
+  in.skip_lines(1);  // a title line; an empty file is refused
   BlockReading reading{source};
-  while (true) {
-    // A case line met at the end of the file (no line, or a last line
-    // without its line end) ends the blocks.
-    if (!in.read_line() || in.at_end()) break;
-    in.scan_values("%d", &reading.case_index);
-    read_case_block(in, reading);
-  }
+  // A case line met at the end of the file (no line, a last line without
+  // its line end, or nothing but blank lines) ends the blocks.
+  while (in.begin_optional_part()) read_case_block(in, reading);
 }

@@ -24,17 +24,26 @@ const char* skip_digits(const char* text) {
   return text;
 }
 
-// An integer: optional sign and at least one digit. Advances `text` past it.
-bool convert_int(const char*& text, int* target) {
+// What became of one value.
+enum class Conversion { Converted, NotConverted, OutOfRange };
+
+// An integer: optional sign and at least one digit, within the 32-bit range.
+// Advances `text` past it when it converted.
+Conversion convert_int(const char*& text, int* target) {
   const char* p = text;
   bool negative = false;
   if (*p == '+' || *p == '-') negative = (*p++ == '-');
-  if (!is_digit(*p)) return false;
-  std::uint32_t magnitude = 0;
-  for (; is_digit(*p); ++p) magnitude = magnitude * 10u + static_cast<std::uint32_t>(*p - '0');
-  *target = static_cast<int>(negative ? 0u - magnitude : magnitude);
+  if (!is_digit(*p)) return Conversion::NotConverted;
+  // The magnitude stops growing once it is past every 32-bit value, so that
+  // any number of digits is taken without overflow.
+  constexpr std::int64_t LIMIT = std::int64_t{INT32_MAX} + 1;
+  std::int64_t magnitude = 0;
+  for (; is_digit(*p); ++p)
+    if (magnitude <= LIMIT) magnitude = magnitude * 10 + (*p - '0');
+  if (magnitude > (negative ? LIMIT : LIMIT - 1)) return Conversion::OutOfRange;
+  *target = static_cast<int>(negative ? -magnitude : magnitude);
   text = p;
-  return true;
+  return Conversion::Converted;
 }
 
 // The extent of a real: optional sign, digits with an optional point (at
@@ -72,30 +81,34 @@ bool take_real(const char*& text, char (&digits)[256]) {
 }
 
 // A real in the precision of its target: double ("%lf") or float ("%f",
-// converted as a float). A value beyond the range of the target converts
-// nothing.
+// converted as a float). A real beyond the magnitude the design data allow
+// (also one beyond the range of the target) is out of range.
 template <typename Real>
-bool convert_real(const char*& text, Real* target) {
+Conversion convert_real(const char*& text, Real* target) {
   const char* p = text;
   char digits[256];
-  if (!take_real(p, digits)) return false;
+  if (!take_real(p, digits)) return Conversion::NotConverted;
   Real value;
   if constexpr (std::is_same_v<Real, float>)
     value = std::strtof(digits, nullptr);
   else
     value = std::strtod(digits, nullptr);
-  if (!std::isfinite(value)) return false;
+  if (!(std::fabs(static_cast<double>(value)) <= MAX_DATA_REAL_MAGNITUDE))
+    return Conversion::OutOfRange;
   *target = value;
   text = p;
-  return true;
+  return Conversion::Converted;
 }
 
 // Converts one value by the conversion at `format` (just after its '%') and
-// advances both; false when the value does not convert.
-bool convert_value(const char*& text, const char*& format, std::va_list& targets) {
+// advances both; `is_real` tells which kind of value was asked for.
+Conversion convert_value(const char*& text, const char*& format, std::va_list& targets,
+                         bool& is_real) {
   text = skip_blanks(text);
+  is_real = true;
   if (format[0] == 'd') {
     ++format;
+    is_real = false;
     return convert_int(text, va_arg(targets, int*));
   }
   if (format[0] == 'f') {
@@ -106,21 +119,27 @@ bool convert_value(const char*& text, const char*& format, std::va_list& targets
     format += 2;
     return convert_real(text, va_arg(targets, double*));
   }
-  return false;  // not a conversion of the data files
+  return Conversion::NotConverted;  // not a conversion of the data files
 }
 
 }  // namespace
 
-int scan_line_values_v(const char* line, const char* format, std::va_list targets) {
+LineScan scan_line_values_v(const char* line, const char* format, std::va_list targets) {
   std::va_list remaining;
   va_copy(remaining, targets);
   const char* text = line;
-  int converted = 0;
+  LineScan scan;
   while (*format != '\0') {
     if (*format == '%') {
       ++format;
-      if (!convert_value(text, format, remaining)) break;
-      ++converted;
+      bool is_real = false;
+      const Conversion conversion = convert_value(text, format, remaining, is_real);
+      if (conversion == Conversion::OutOfRange) {
+        scan.out_of_range_at = static_cast<int>(text - line);
+        scan.out_of_range_is_real = is_real;
+      }
+      if (conversion != Conversion::Converted) break;
+      ++scan.converted;
     } else if (is_blank(*format)) {
       text = skip_blanks(text);
       ++format;
@@ -131,13 +150,13 @@ int scan_line_values_v(const char* line, const char* format, std::va_list target
     }
   }
   va_end(remaining);
-  return converted;
+  return scan;
 }
 
 int scan_line_values(const char* line, const char* format, ...) {
   std::va_list targets;
   va_start(targets, format);
-  int converted = scan_line_values_v(line, format, targets);
+  const LineScan scan = scan_line_values_v(line, format, targets);
   va_end(targets);
-  return converted;
+  return scan.converted;
 }

@@ -11,9 +11,29 @@
 // and leaves the second target). Returns the number of values converted.
 //
 // A real is digits with an optional point and exponent; a text such as "nan"
-// or "inf", and a value beyond the range of its type, does not convert (no
-// non-finite number enters the design model). An integer keeps the low 32
-// bits of its digits.
+// or "inf" does not convert. An integer is an optional sign and digits.
+//
+// A value that is a number but lies outside what the design data can hold
+// stops the conversion as well and is reported: a real whose magnitude
+// exceeds MAX_DATA_REAL_MAGNITUDE (no level, length, load, unit weight,
+// angle or wave value of a quay wall comes near it; this also keeps every
+// non-finite number out of the design model), an integer outside the 32-bit
+// range (never cut to its low bits).
+inline constexpr double MAX_DATA_REAL_MAGNITUDE = 1.0e6;
+
+// How the values of one line converted.
+struct LineScan {
+  int converted = 0;  // values converted, from the first
+  // Where conversion stopped at a value out of range: its first character
+  // in the line; -1 when no value was out of range.
+  int out_of_range_at = -1;
+  bool out_of_range_is_real = false;  // a real ("%f", "%lf") or an integer ("%d")
+};
+
+LineScan scan_line_values_v(const char* line, const char* format, std::va_list targets);
+
+// For a line whose values are only taken when they fit (the option files): a
+// value out of range does not convert, like a text. Returns the number of
+// values converted.
 int scan_line_values(const char* line, const char* format, ...)
     __attribute__((format(scanf, 2, 3)));
-int scan_line_values_v(const char* line, const char* format, std::va_list targets);

@@ -5,6 +5,10 @@
 
 namespace {
 
+// From this magnitude on every double is a whole number, so a quotient of
+// it or more is already a whole step.
+constexpr double FIRST_WHOLE_ONLY_QUOTIENT = 4503599627370496.0;  // 2^52
+
 // Decided by the last digit of floor(10q + 0.001), that is the first decimal.
 double round_quotient_by_first_decimal(double q) {
   double n = std::floor(q + 0.001);
@@ -41,6 +45,9 @@ double round_to_unit(double value, double unit, int mode) {
   if (mode == ROUND_UNCHANGED) return value;
   assert(unit > 0.0);
   double q = value / unit;
+  // A value that is not finite, or whose quotient is already whole, comes
+  // back as it is: nothing is ever converted to an integer out of its range.
+  if (!(std::fabs(q) < FIRST_WHOLE_ONLY_QUOTIENT)) return value;
   double sign = 1.0;
   if (q < 0.0) {
     sign = -1.0;

@@ -19,5 +19,7 @@ enum RoundingMode {
 double round_magnitude_nearest_even(double magnitude);
 
 // `unit` must be greater than 0. Modes other than 0, 1, 2, 3 and 9 decide
-// by the first decimal of the quotient alone.
+// by the first decimal of the quotient alone. A value that is not finite,
+// or whose quotient is 2^52 or more in magnitude (already whole), comes back
+// unchanged in every mode.
 double round_to_unit(double value, double unit, int mode);

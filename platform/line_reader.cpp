@@ -30,8 +30,25 @@ bool LineReader::read_line(char (&buffer)[LINE_BUFFER_SIZE]) {
     piece[length++] = static_cast<char>(c);
     if (c == '\n') break;
   }
+  last_line_cut_ = length == LINE_BUFFER_SIZE - 1 && piece[length - 1] != '\n';
   if (length == 0) return false;
   for (int i = 0; i < length; ++i) buffer[i] = piece[i];
   buffer[length] = '\0';
   return true;
+}
+
+bool LineReader::rest_is_blank() {
+  if (file_ == nullptr) return true;
+  const long position = std::ftell(file_);
+  if (position < 0) return false;
+  bool blank = true;
+  for (int c = std::fgetc(file_); c != EOF; c = std::fgetc(file_)) {
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+      blank = false;
+      break;
+    }
+  }
+  std::clearerr(file_);
+  if (std::fseek(file_, position, SEEK_SET) != 0) return false;
+  return blank;
 }

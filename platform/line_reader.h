@@ -28,7 +28,17 @@ class LineReader {
   // line without its line end.
   bool at_end() const { return at_end_; }
 
+  // True when the last read filled the buffer before its line end: the line
+  // holds more than 254 characters and goes on in the next piece.
+  bool last_line_cut() const { return last_line_cut_; }
+
+  // True when nothing but blanks (spaces, tabs, carriage returns, line
+  // feeds) follows the last read, up to the end of the file. Reads ahead
+  // and returns to where it was; false when the file cannot be read ahead.
+  bool rest_is_blank();
+
  private:
   std::FILE* file_;
   bool at_end_ = false;
+  bool last_line_cut_ = false;
 };

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds everything and runs every test, once plainly and once under the
-# address and undefined-behaviour sanitizers.
+# address and undefined-behaviour sanitizers (float-cast overflow included).
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/install_build_tools.sh

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -917,6 +918,50 @@ TEST_F(CalculationDriverTest, AFailedAllocationEndsTheRunWithStatusMinusOne) {
 
     // Exit code 1, status -1, an "error" box with the message.
     expect_refused(outcome, {utf8(c.message)});
+  }
+}
+
+// A sweep of more than 10,000 levels is refused at start-up, before the work
+// areas are allocated. The pitches are exact binary fractions, so the
+// counts are exact: levels L.W.L. + k × 0.0625 for k = 0 .. trunc(q), then
+// H.W.L. unless the last whole step lies on it.
+TEST_F(CalculationDriverTest, SweepOfMoreThanTenThousandLevelsIsRefusedAtStartUp) {
+  const struct {
+    double hwl;
+    bool refused;
+  } cases[] = {
+      // q = 9999 exactly, the last step on H.W.L.: 10,000 levels.
+      {624.9375, false},
+      // q = 10000 exactly: 10,001 levels.
+      {625.0, true},
+      // q = 9999.5: 10,000 whole steps from k = 0 and H.W.L.: 10,001.
+      {624.96875, true},
+      // q = 9998.5: 9,999 whole steps and H.W.L.: 10,000.
+      {624.90625, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hwl);
+    g_trace.clear();
+    reset_case_globals();
+    set_base_model();
+    g_hwl = c.hwl;
+    g_sweep_enabled = 1;
+    g_sweep_step = 0.0625;
+    // An accepted pitch goes on to the allocation of the trial records,
+    // which is refused here so that the 10,000 levels are not run.
+    g_allocation_refusal = [](std::size_t, std::size_t size) { return size == sizeof(SweepTrial); };
+
+    const RunOutcome outcome = run_catching_end([] { run_calculation(); });
+
+    if (c.refused) {
+      expect_refused(outcome, {utf8(u8"[error] 連続計算(L.W.L.～H.W.L.)のピッチ 0.0625 m が小さすぎます。\n"
+                                    u8"検討する潮位が 10000 を超えます。")});
+      EXPECT_TRUE(std::none_of(g_trace.begin(), g_trace.end(), [](const std::string& line) {
+        return line.rfind("allocate_work_areas ", 0) == 0;
+      }));
+    } else {
+      expect_refused(outcome, {utf8(u8"TRS のエリアを確保できません(main)")});
+    }
   }
 }
 

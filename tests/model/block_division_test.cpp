@@ -231,6 +231,41 @@ const std::vector<DivisionCase>& division_cases() {
         {T, 16.0 / 3.0, 20.0 / 3.0, 2, 2},
         {R, 5, 2, 2, 8}},
        13},
+      // The right-side rule of the containment test: a vertex on the right
+      // side of the piece whose successor lies left of the piece makes the
+      // cut conflict. Outline (3,3), (5,3), (2,0), (3,2), (0,1), (0,4),
+      // shoelace area 8.5.
+      // Cut 1, vertex (5,3), a right end (p (3,3), s (2,0)): cut at x = 3;
+      // the edge to s is cut there, 0 - (0-3)*(2-3)/(2-5) = 1, so (5,3)
+      // moves to (3,1). P1 (3,1), P2 (5,3), P3 (3,3), P4 (5,3): the right
+      // side collapses, one triangle ((3+3+5)/3, (3+1+3)/3), base 3-1 = 2,
+      // height 5-3 = 2 (a right triangle: exchanged, the same). Area 2.
+      // Search 2, vertex (3,3), a right end (p (0,4), s (2,0); the run is
+      // (3,3), (3,1)): cut at x = 2, the top edge cut at
+      // 4 - (4-3)*(0-2)/(0-3) = 10/3. P1 (2,0), P2 (3,1), P3 (2,10/3),
+      // P4 (3,3). The vertex (3,2) lies on the right side x = 3 and inside
+      // by its winding; its successor (0,1) lies left of the piece (class
+      // 0 < 3): the cut conflicts. Vertex (3,1) gives the same run.
+      // Cut 2, vertex (2,0), a left end (p (3,1), s (3,2)): cut at x = 3,
+      // nothing moves. P1 = P3 = (2,0), P2 (3,1), P4 (3,2): the left side
+      // collapses, triangle ((2+3+3)/3, (0+2+1)/3), base 2-1 = 1, height
+      // 3-2 = 1, line (3,2)-(3,1). Area 0.5.
+      // Cut 3, of (3,3), (3,2), (0,1), (0,4) ((3,1) is dropped between two
+      // vertices on x = 3): vertex (3,3) is a right end cut at x = 0.
+      // P1 (0,1), P2 (3,2), P3 (0,4), P4 (3,3): Y1 <= Y4 and Y2 <= Y3, so
+      // T 4, t 3, B 2, b 1: upper triangle x (2*0+3)/3, y (3+4+3)/3, base 3,
+      // height 1; band 2..3, centroid (1.5, 2.5), base 3, height 1, three
+      // lines; lower triangle x (2*0+3)/3, y (2+1+2)/3, base 3, height 1.
+      // Areas 1.5 + 3 + 1.5. Sum 2 + 0.5 + 6 = 8.5. Sorted by key (0, 0, 0,
+      // 2, 3) and, for key 0, top to bottom.
+      {"right side: a vertex whose successor lies left of the piece conflicts",
+       outline_of({{3, 3}, {5, 3}, {2, 0}, {3, 2}, {0, 1}, {0, 4}}),
+       {{T, 1, 10.0 / 3.0, 3, 1},
+        {R, 1.5, 2.5, 3, 1},
+        {T, 1, 5.0 / 3.0, 3, 1},
+        {T, 8.0 / 3.0, 1, 1, 1},
+        {T, 11.0 / 3.0, 7.0 / 3.0, 2, 2}},
+       4},
       {"two vertices", outline_of({{0, 0}, {0, 10}}), {}, 0},
       {"no vertex", Outline{}, {}, 0},
       {"all vertices on one line", outline_of({{0, 0}, {5, 0}, {10, 0}}), {}, 0},
@@ -399,6 +434,8 @@ TEST_F(BlockDivisionTest, RealisticSectionsKeepAreaAndCentroid) {
       {"fill on the L-shaped block of the stacked example",
        outline_of({{0.6, 2.5}, {0.6, 3.0}, {7.0, 3.0}, {7.0, 1.5}, {4.5, 1.5}, {4.5, 2.5}})},
       {"staircase back of 12 steps", staircase_back(12)},
+      {"notch whose right cut hides a vertex",
+       outline_of({{3, 3}, {5, 3}, {2, 0}, {3, 2}, {0, 1}, {0, 4}})},
   };
   for (const auto& [name, outline] : sections) {
     SCOPED_TRACE(name);

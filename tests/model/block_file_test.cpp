@@ -359,6 +359,46 @@ TEST_F(BlockFileTest, FileEndingEarlyIsRefused) {
                  {utf8(u8"ブロック設定ファイル (GVRBLK.CAL) が途中で終わっています。")});
 }
 
+// A file read out of step would give its values to the wrong fields and
+// still look like a success: a line that holds anything but blanks after
+// the catalogue, a line longer than 254 characters (read in pieces, each a
+// line), and an integer beyond 32 bits (never cut to its low bits before the
+// 16-bit rule) are refused, naming the line.
+TEST_F(BlockFileTest, FilesReadOutOfStepAreRefused) {
+  // Lines: 2 leading lines, slot 0 from line 3 (its line 2, the shape code,
+  // is file line 4), 20 slots of 37 lines, the order line 743, the shape
+  // count 744.
+  const std::string origin_line(300, '9');  // a numeric line of 300 bytes
+  const struct {
+    const char* label;
+    std::string file;
+    const char8_t* message;
+  } cases[] = {
+      {"surplus line", block_file({}) + "0\n", u8" の 745 行目は余分な行です。"},
+      {"surplus line after blank lines", block_file({}) + "\n \nx\n",
+       u8" の 747 行目は余分な行です。"},
+      {"line of 300 bytes", block_file({with_line(numbered_slot(0, "POLY"), 5, origin_line)}),
+       u8" の 7 行目が長すぎます。\n1 行は 254 バイトまでです。"},
+      {"shape code of 2^32 + 1", block_file({with_line(numbered_slot(0, "POLY"), 2, "4294967297")}),
+       u8" の 4 行目の値 4294967297 が範囲外です。"},
+      {"origin of 1e308", block_file({with_line(numbered_slot(0, "POLY"), 5, "1e308")}),
+       u8" の 7 行目の値 1e308 が範囲外です。\n実数の絶対値は 1000000 までです。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    reset_design_model();
+    write_file("gvrblk.cal", c.file);
+    expect_refused(run_catching_end([] { read_block_file(); }),
+                   {utf8(u8"[error] ブロック設定ファイル (GVRBLK.CAL)") + utf8(c.message)});
+  }
+}
+
+TEST_F(BlockFileTest, BlankLinesAtTheEndAreAllowed) {
+  read(block_file({numbered_slot(0, "POLY")}) + "\n  \r\n\n");
+  EXPECT_STREQ(g_blocks[0].name, "POLY");
+  EXPECT_EQ(g_catalogue_shape_count, 0);
+}
+
 TEST_F(BlockFileTest, MissingFileNamesTheInstalledFile) {
   expect_refused(run_catching_end([] { read_block_file(); }),
                  {utf8(u8"[error] 初期条件設定ファイル (GVRBLK.INR) が見つかりません。\n"

@@ -141,6 +141,35 @@ TEST_F(CheckPointFileTest, FileEndingEarlyIsRefused) {
                  {utf8(u8"検討点設定ファイル (GVRKNT.CAL) が途中で終わっています。\n375 行目がありません。")});
 }
 
+// The file always has 375 lines: a line more (a duplicated line shifts every
+// later value) or a line longer than 254 characters (read as two lines) is
+// refused, naming the line. Blank lines at the end are allowed.
+TEST_F(CheckPointFileTest, FilesReadOutOfStepAreRefused) {
+  std::string duplicated = check_point_file();
+  const std::string line_2 = numbered_line(2, 1) + "\n";
+  duplicated.insert(duplicated.find(line_2), line_2);
+  const struct {
+    const char* label;
+    std::string file;
+    const char8_t* message;
+  } cases[] = {
+      {"line 2 twice", duplicated, u8" の 376 行目は余分な行です。"},
+      {"a value after the last line", check_point_file() + "\n1.0\n", u8" の 377 行目は余分な行です。"},
+      {"line of 255 characters", check_point_file({{9, std::string(255, '1')}}),
+       u8" の 9 行目が長すぎます。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    write_file("gvrknt.cal", c.file);
+    expect_refused(run_catching_end([] { read_check_point_file(); }),
+                   {utf8(u8"[error] 検討点設定ファイル (GVRKNT.CAL)") + utf8(c.message)});
+  }
+  reset_design_model();
+  write_file("gvrknt.cal", check_point_file() + "\n\t\n");
+  read_check_point_file();
+  EXPECT_EQ(g_check_points[14].soil.unit_weight[15][2], numbered(FILE_LINES, 7));
+}
+
 TEST_F(CheckPointFileTest, LastLineWithoutItsLineEndIsRead) {
   std::string text = check_point_file();
   text.pop_back();

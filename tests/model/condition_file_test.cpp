@@ -41,7 +41,28 @@ class ConditionFileTest : public DesignModelTest {
     write_file("gvrjkn.cal", text);
     return run_catching_end([] { read_condition_file(); });
   }
+
+  // Reads the variant file with line `number` replaced by `content`,
+  // expecting the run to end.
+  static RunOutcome read_with_line_expecting_end(int number, const std::string& content) {
+    reset_design_model();
+    std::vector<std::string> lines = complete_condition_lines(LAYERS);
+    lines[number - 1] = content;
+    return read_expecting_end(join_lines(lines, COMPLETE_LINES, true));
+  }
 };
+
+// A line of the variant file replaced, and what the "error" box says after
+// the title of the file.
+struct LineRefusal {
+  int line;
+  const char* content;
+  const char8_t* message;
+};
+
+void expect_line_refused(const RunOutcome& outcome, const LineRefusal& c) {
+  expect_refused(outcome, {utf8(u8"[error] 条件設定ファイル (GVRJKN.CAL) ") + utf8(c.message)});
+}
 
 std::string text_of(const char* field) { return field; }
 
@@ -322,22 +343,12 @@ TEST_F(ConditionFileTest, SectionsArePresentOnlyWhenTheirFirstLineHasItsLineEnd)
       {123, false, 2, "H.W.L", 2, 0, 1003, 5004, 0, 0, 0, 0, 0, 3, "F00", "", 0},
       // Line 124 without its line end: section 1 is absent.
       {124, false, 2, "H.W.L", 2, 0, 1003, 5004, 0, 0, 0, 0, 0, 3, "F00", "", 0},
-      // Section 1 present but cut after its first line: the rest stays 0,
-      // no defaults; section 2 is absent and takes γc := γb.
-      {124, true, 1, "", 0, 0, 1003, 5004, 0, 0, 0, 0, 0, 3, "F00", "", 0},
-      {140, true, 1, "TIDE-A", 1, 0, 1003, 5004, 0, 0, 0, 0, 0, 3, "F00", "", 0},
+      // Section 1 complete; section 2 absent takes γc := γb.
       {161, true, 1, "TIDE-A", 1, -14.5, 1003, 5004, 0, 0, 0, 0, 0, 3, "F00", "", 0},
       {161, false, 1, "TIDE-A", 1, -14.5, 1003, 5004, 0, 0, 0, 0, 0, 3, "F00", "", 0},
       {162, false, 1, "TIDE-A", 1, -14.5, 1003, 5004, 0, 0, 0, 0, 0, 3, "F00", "", 0},
-      // Section 2 cut after line 170: γsat of layers 8-15 and what follows stay 0.
-      {170, true, 1, "TIDE-A", 1, -14.5, 11, 52, 1, 0, 0, 0, 0, 3, "F00", "", 0},
       {179, true, 1, "TIDE-A", 1, -14.5, 11, 52, 1, 615, -12.5, 0, 0, 3, "F00", "", 0},
       {180, false, 1, "TIDE-A", 1, -14.5, 11, 52, 1, 615, -12.5, 0, 0, 3, "F00", "", 0},
-      // Section 3 cut after its first line, then inside the force table.
-      {180, true, 1, "TIDE-A", 1, -14.5, 11, 52, 1, 615, -12.5, 1, 0, 3, "F00", "", 0},
-      {250, true, 1, "TIDE-A", 1, -14.5, 11, 52, 1, 615, -12.5, 1, 1, 1, "S0-0", "", 0},
-      {COMPLETE_LINES - 1, true, 1, "TIDE-A", 1, -14.5, 11, 52, 1, 615, -12.5, 1, 1, 1, "S0-0",
-       "S4-9", 0},
       // A complete file reads completely with or without its last line end.
       {COMPLETE_LINES, true, 1, "TIDE-A", 1, -14.5, 11, 52, 1, 615, -12.5, 1, 1, 1, "S0-0",
        "S4-9", 1},
@@ -367,6 +378,59 @@ TEST_F(ConditionFileTest, SectionsArePresentOnlyWhenTheirFirstLineHasItsLineEnd)
     EXPECT_EQ(text_of(g_other_force_items[9][OTHER_FORCE_HWL_SEISMIC].name), c.last_force_name);
     EXPECT_EQ(g_embankment_failure_angle_mode, c.failure_angle_mode);
   }
+}
+
+// A section whose first line is there but which ends before its last line
+// would leave its last fields without their lines (and a line lost inside it
+// shifts every later one): the file is refused, naming the first line
+// missing. Blank lines that end a file are no section, and nothing but blank
+// lines may follow the last section present.
+TEST_F(ConditionFileTest, SectionThatEndsEarlyOrSurplusLinesAreRefused) {
+  const struct {
+    int lines;  // lines kept, each with its line end
+    const char* tail;
+    const char8_t* message;
+  } cases[] = {
+      // Section 1 (124-161) cut after its first line and inside it.
+      {124, "", u8"が途中で終わっています。\n125 行目がありません。"},
+      {140, "", u8"が途中で終わっています。\n141 行目がありません。"},
+      // Section 2 (162-179) and section 3 (180-331) cut inside.
+      {170, "", u8"が途中で終わっています。\n171 行目がありません。"},
+      {180, "", u8"が途中で終わっています。\n181 行目がありません。"},
+      {250, "", u8"が途中で終わっています。\n251 行目がありません。"},
+      {COMPLETE_LINES - 1, "", u8"が途中で終わっています。\n331 行目がありません。"},
+      // A blank line after the fixed part, then a line with a value: section
+      // 1 is present (its first line is blank) and ends at line 125.
+      {123, "\n7\n", u8"が途中で終わっています。\n126 行目がありません。"},
+      // Lines that hold anything but blanks after the last line.
+      {COMPLETE_LINES, "1\n", u8"の 332 行目は余分な行です。"},
+      {COMPLETE_LINES, "\n\n  x\n", u8"の 334 行目は余分な行です。"},
+  };
+  const std::vector<std::string> lines = complete_condition_lines(LAYERS);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lines << " lines and \"" << c.tail << "\"");
+    reset_design_model();
+    expect_refused(read_expecting_end(join_lines(lines, c.lines, true) + c.tail),
+                   {utf8(u8"[error] 条件設定ファイル (GVRJKN.CAL) ") + utf8(c.message)});
+  }
+}
+
+TEST_F(ConditionFileTest, BlankLinesAtTheEndAreNoSection) {
+  const std::vector<std::string> lines = complete_condition_lines(LAYERS);
+  // After the fixed part: every section takes its defaults.
+  read_text(join_lines(lines, 123, true) + "\n \r\n\t\n");
+  EXPECT_EQ(g_recession_conditions.enabled, 2);
+  EXPECT_EQ(text_of(g_recession_conditions.tide_name[0]), "H.W.L");
+  EXPECT_EQ(g_ground_sections[0].gamma_c[0], 1003);
+  // After section 1: sections 2 and 3 take their defaults.
+  reset_design_model();
+  read_text(join_lines(lines, 161, true) + "\n");
+  EXPECT_EQ(text_of(g_recession_conditions.tide_name[0]), "TIDE-A");
+  EXPECT_EQ(g_ground_sections[4].gamma_c[1], 5004);
+  // After a complete file.
+  reset_design_model();
+  read_text(join_lines(lines, COMPLETE_LINES, true) + "\n\n");
+  EXPECT_EQ(g_embankment_failure_angle_mode, 1);
 }
 
 TEST_F(ConditionFileTest, AbsentSectionsTakeTheirDefaults) {
@@ -463,12 +527,9 @@ TEST_F(ConditionFileTest, NumericLinesStopAtTheFirstValueThatDoesNotConvert) {
   EXPECT_EQ(g_rwl, 0.0);
   EXPECT_EQ(g_sweep_rwl_rule, 3);  // line 9 is read in its place
 
-  // Line 21 "1.5,2" under "%d,%d": 1, then the point stops the line.
-  reset_design_model();
-  read_with_line(21, "1.5,2");
-  // Section 3 replaces the counts; read only the fixed part here.
-  EXPECT_EQ(g_other_force_counts[OTHER_FORCE_LWL_ORDINARY], 1);
-  EXPECT_EQ(g_other_force_counts[OTHER_FORCE_LWL_SEISMIC], 2);  // from line 228 + n
+  // Line 21 "1.5,2" under "%d,%d": 1, then the point stops the line and
+  // the second count stays 0. Section 3 would replace both counts (with
+  // "1,2"), so only the fixed part is read here.
   {
     reset_design_model();
     std::vector<std::string> lines = complete_condition_lines(LAYERS);
@@ -554,22 +615,29 @@ TEST_F(ConditionFileTest, TextsAreCutInBytesAtTheirWidth) {
   EXPECT_EQ(text_of(g_recession_conditions.tide_name[1]), "TIDE-B");
 }
 
-TEST_F(ConditionFileTest, LineOfThreeHundredCharactersIsReadAsTwoLines) {
-  // The name of the last force (slot 4, force 9: line 327 + n) of 300
-  // characters is read in pieces of 255 and 45. The first piece is the name
-  // (cut at 20 bytes), the second stands where the force values belong (it
-  // does not convert), the values line is read as the failure-angle mode
-  // ("4091,4092,..." gives 4091), and the last line is left over.
+TEST_F(ConditionFileTest, LineLongerThan254CharactersIsRefused) {
+  // Such a line would be read in pieces of 255 characters, each counting as
+  // a line, and every later line out of step. 254 characters fit one read
+  // (DataNameOf254CharactersFitsOneLine); 255 do not.
   std::string long_name;
   for (int i = 0; i < 300; ++i) long_name += static_cast<char>('a' + i % 26);
-  std::vector<std::string> lines = complete_condition_lines(LAYERS);
-  lines[327 + LAYERS - 1] = long_name;
-  read_text(join_lines(lines, COMPLETE_LINES, true));
-  const OtherForceItem& force = g_other_force_items[9][OTHER_FORCE_HWL_SEISMIC];
-  EXPECT_EQ(text_of(force.name), long_name.substr(0, 20));
-  EXPECT_EQ(force.vertical, 0.0);
-  EXPECT_EQ(force.y, 0.0);
-  EXPECT_EQ(g_embankment_failure_angle_mode, 4091);
+  const struct {
+    int line;
+    std::string content;
+  } cases[] = {
+      {327 + LAYERS, long_name},  // the name of the last force
+      {2, std::string(255, 'D')},  // the data name
+      {8, "1.8," + std::string(251, '0')},  // a numeric line of 255 characters
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::vector<std::string> lines = complete_condition_lines(LAYERS);
+    lines[c.line - 1] = c.content;
+    reset_design_model();
+    expect_refused(read_expecting_end(join_lines(lines, COMPLETE_LINES, true)),
+                   {utf8(u8"[error] 条件設定ファイル (GVRJKN.CAL) の ") + std::to_string(c.line) +
+                    utf8(u8" 行目が長すぎます。\n1 行は 254 バイトまでです。")});
+  }
 }
 
 TEST_F(ConditionFileTest, DataNameOf254CharactersFitsOneLine) {
@@ -651,15 +719,73 @@ TEST_F(ConditionFileTest, CountsBeyondTheirTablesAreRefused) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.content);
-    reset_design_model();
-    std::vector<std::string> lines = complete_condition_lines(LAYERS);
-    lines[c.line - 1] = c.content;
-    const RunOutcome outcome = read_expecting_end(join_lines(lines, COMPLETE_LINES, true));
+    const RunOutcome outcome = read_with_line_expecting_end(c.line, c.content);
     EXPECT_EQ(outcome.exit_code, 1);
     EXPECT_EQ(outcome.status_word, "-1\n");
     EXPECT_NE(outcome.shown.find(utf8(u8"[error] 条件設定ファイル (GVRJKN.CAL) の")), std::string::npos)
         << outcome.shown;
     EXPECT_NE(outcome.shown.find(utf8(c.message)), std::string::npos) << outcome.shown;
+  }
+}
+
+// A switch whose other values have no meaning, and would misprint or
+// compute one thing while the report says another, is refused as read.
+TEST_F(ConditionFileTest, SwitchesOutsideTheirSetAreRefused) {
+  const int n = LAYERS;
+  const LineRefusal cases[] = {
+      // 7 - g_seismic_enabled would number the safety factors 1-7 or 1-4.
+      {7, "0", u8"の地震時の検討スイッチ (0) が範囲外です。\n範囲は 1～2 です。"},
+      {7, "3", u8"の地震時の検討スイッチ (3) が範囲外です。"},
+      {7, "-2147483648", u8"の地震時の検討スイッチ (-2147483648) が範囲外です。"},
+      {218, "2", u8"の盛土形状スイッチ (2) が範囲外です。\n範囲は 0～1 です。"},
+      {223 + n, "2,0", u8"の壁体上の上載荷重スイッチ (支持力計算) (2) が範囲外です。"},
+      {223 + n, "0,-1", u8"の壁体上の上載荷重スイッチ (滑動/転倒の計算) (-1) が範囲外です。"},
+      {224 + n, "3", u8"の土圧計算スイッチ (3) が範囲外です。\n範囲は 0～2 です。"},
+      {226 + n, "2,0.1", u8"の連続計算(L.W.L.～H.W.L.)スイッチ (2) が範囲外です。"},
+  };
+  for (const LineRefusal& c : cases) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.content);
+    expect_line_refused(read_with_line_expecting_end(c.line, c.content), c);
+  }
+}
+
+TEST_F(ConditionFileTest, SwitchesWithAMeaningForEveryValueAreKept) {
+  const int n = LAYERS;
+  std::vector<std::string> lines = complete_condition_lines(LAYERS);
+  lines[7 - 1] = "2";
+  lines[9 - 1] = "-5";   // sweep R.W.L. rule: any value but 3 is 1/3
+  lines[10 - 1] = "4";   // k' method: any other value, point formula
+  lines[124 - 1] = "0";  // recession check: any value but 1 is off
+  lines[218 - 1] = "0";
+  lines[221 + n - 1] = "6,7,8,9,17,2,3";  // recession R.W.L. rule 17: the level as read
+  lines[223 + n - 1] = "1,1";
+  lines[224 + n - 1] = "0";
+  lines[226 + n - 1] = "0,0.1";
+  read_text(join_lines(lines, COMPLETE_LINES, true));
+  EXPECT_EQ(g_seismic_enabled, 2);
+  EXPECT_EQ(g_sweep_rwl_rule, -5);
+  EXPECT_EQ(g_kh_method, 4);
+  EXPECT_EQ(g_recession_conditions.enabled, 0);
+  EXPECT_EQ(g_embankment_shape_mode, 0);
+  EXPECT_EQ(g_recession_rwl_rule, 17);
+  EXPECT_EQ(g_wall_surcharge_flags[1], 1);
+  EXPECT_EQ(g_earth_pressure_source, 0);
+  EXPECT_EQ(g_sweep_enabled, 0);
+  EXPECT_EQ(g_embankment_failure_angle_mode, 1);
+}
+
+// Values that are numbers but that no quay wall comes near: the reader
+// names the file, the line and the value.
+TEST_F(ConditionFileTest, ValuesOutOfRangeAreRefusedNamingTheLine) {
+  const LineRefusal cases[] = {
+      {31, "1e308", u8"の 31 行目の値 1e308 が範囲外です。\n実数の絶対値は 1000000 までです。"},
+      {8, "1.8,-1000000.5,0.9", u8"の 8 行目の値 -1000000.5 が範囲外です。"},
+      {21, "4294967297,0",
+       u8"の 21 行目の値 4294967297 が範囲外です。\n整数の範囲は -2147483648～2147483647 です。"},
+  };
+  for (const LineRefusal& c : cases) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.content);
+    expect_line_refused(read_with_line_expecting_end(c.line, c.content), c);
   }
 }
 

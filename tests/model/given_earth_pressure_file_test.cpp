@@ -11,6 +11,12 @@
 
 namespace {
 
+struct RefusalCase {
+  int source;
+  const char* text;
+  const char8_t* item;
+};
+
 class GivenEarthPressureFileTest : public DesignModelTest {
  protected:
 
@@ -18,6 +24,15 @@ class GivenEarthPressureFileTest : public DesignModelTest {
     g_earth_pressure_source = source;
     write_file("GVRDAP.CAL", text);
     read_given_earth_pressures();
+  }
+
+  // Reads the file of `c`, expecting it refused with the message of `c`.
+  static void expect_file_refused(const RefusalCase& c) {
+    SCOPED_TRACE(c.text);
+    g_earth_pressure_source = c.source;
+    write_file("GVRDAP.CAL", c.text);
+    expect_refused(run_catching_end([] { read_given_earth_pressures(); }),
+                   {utf8(u8"[error] 土圧入力ファイル (GVRDAP.CAL)") + utf8(c.item)});
   }
 };
 
@@ -107,13 +122,31 @@ TEST_F(GivenEarthPressureFileTest, OnlyTheCaseLineTestsTheEndOfTheFile) {
   read(2, "title\n2\n1\n1,2,3,4\n5");
   EXPECT_EQ(g_dap_store[2][0].resultant[RESULTANT_VERTICAL], 1.0);
   EXPECT_EQ(g_dap_store[5][0].resultant[RESULTANT_VERTICAL], 0.0);
-  // A block cut short leaves the values of its missing lines unchanged:
-  // the second segment of a and all of b.
-  g_dap_store[7][1].level[0][0] = 6.0;
-  read(1, "title\n7\n2\n3\n1,0,2,4\n");
-  EXPECT_EQ(g_dap_store[7][0].intensity[0][1], 4.0);
-  EXPECT_EQ(g_dap_store[7][0].level[1][0], 0.0);
-  EXPECT_EQ(g_dap_store[7][1].level[0][0], 6.0);
+  // Blank lines at the end are no block.
+  read(2, "title\n3\n1\n5,6,7,8\n\n \r\n");
+  EXPECT_EQ(g_dap_store[3][0].resultant[RESULTANT_VERTICAL], 5.0);
+}
+
+// The given pressures are the earth pressure of the run: a block must be
+// complete and its counts (case, check points, levels) must convert, or the
+// file is refused with the line named. An empty file or one of random bytes
+// gives no pressures at all, so it is refused too.
+TEST_F(GivenEarthPressureFileTest, IncompleteBlocksAndCountsThatDoNotConvertAreRefused) {
+  const RefusalCase cases[] = {
+      {1, "", u8" が途中で終わっています。\n1 行目がありません。"},
+      // Case 7, two points; a has three levels but only one segment line.
+      {1, "title\n7\n2\n3\n1,0,2,4\n", u8" が途中で終わっています。\n6 行目がありません。"},
+      {2, "title\n1\n", u8" が途中で終わっています。\n3 行目がありません。"},
+      {2, "title\n1\n2\n1,2,3,4\n", u8" が途中で終わっています。\n5 行目がありません。"},
+      {2, "title\nabc\n1\n1,2,3,4\n", u8" の 2 行目のケース番号が読み取れません。"},
+      {2, "title\n1\nabc\n", u8" の 3 行目のケース 1 の検討点数が読み取れません。"},
+      {1, "title\n0\n1\nabc\n",
+       u8" の 4 行目のケース 0 の 1 番目の検討点の土圧強度の点数が読み取れません。"},
+      // A blank line inside the file is a case line that does not convert.
+      {2, "title\n\n1\n1\n1,2,3,4\n", u8" の 2 行目のケース番号が読み取れません。"},
+      {1, "\x01\x02\xff\xfe\n\x13\x37\x80\n", u8" の 2 行目のケース番号が読み取れません。"},
+  };
+  for (const RefusalCase& c : cases) expect_file_refused(c);
 }
 
 TEST_F(GivenEarthPressureFileTest, LargestIndicesAndCountsAreAccepted) {
@@ -125,12 +158,6 @@ TEST_F(GivenEarthPressureFileTest, LargestIndicesAndCountsAreAccepted) {
   EXPECT_EQ(g_dap_store[7][0].level[15][1], -15.0);
 }
 
-struct RefusalCase {
-  int source;
-  const char* text;
-  const char8_t* item;
-};
-
 TEST_F(GivenEarthPressureFileTest, IndicesAndCountsBeyondTheStoreAreRefused) {
   const RefusalCase cases[] = {
       {2, "title\n8\n1\n1,2,3,4\n", u8" のケース番号 (8) が範囲外です。"},
@@ -139,13 +166,7 @@ TEST_F(GivenEarthPressureFileTest, IndicesAndCountsBeyondTheStoreAreRefused) {
       {1, "title\n0\n1\n18\n", u8" のケース 0 の 1 番目の検討点の土圧強度の点数 (18) が範囲外です。"},
       {1, "title\n5\n2\n1\n0\n", u8" のケース 5 の 2 番目の検討点の土圧強度の点数 (0) が範囲外です。"},
   };
-  for (const RefusalCase& c : cases) {
-    SCOPED_TRACE(c.text);
-    g_earth_pressure_source = c.source;
-    write_file("GVRDAP.CAL", c.text);
-    expect_refused(run_catching_end([] { read_given_earth_pressures(); }),
-                   {utf8(u8"[error] 土圧入力ファイル (GVRDAP.CAL)") + utf8(c.item)});
-  }
+  for (const RefusalCase& c : cases) expect_file_refused(c);
 }
 
 TEST_F(GivenEarthPressureFileTest, MissingFileIsRefusedWhenTheSourceAsksForIt) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdarg>
 #include <string>
 
 namespace {
@@ -56,9 +57,10 @@ TEST(LineValuesTest, IntegersStopAtADecimalPoint) {
   EXPECT_EQ(scan_line_values("-12,+3\n", "%d,%d", &a, &b), 2);
   EXPECT_EQ(a, -12);
   EXPECT_EQ(b, 3);
-  // 2^32 + 5 keeps its low 32 bits.
-  EXPECT_EQ(scan_line_values("4294967301\n", "%d", &a), 1);
-  EXPECT_EQ(a, 5);
+  // 2^32 + 5 lies outside the 32-bit range: it does not convert (its low
+  // 32 bits would be 5).
+  EXPECT_EQ(scan_line_values("4294967301\n", "%d", &a), 0);
+  EXPECT_EQ(a, -12);
 }
 
 TEST(LineValuesTest, MixedConversionsAndSinglePrecision) {
@@ -74,16 +76,75 @@ TEST(LineValuesTest, MixedConversionsAndSinglePrecision) {
   EXPECT_EQ(f, 0.1f);
 }
 
-TEST(LineValuesTest, ValueBeyondTheRangeOfItsTargetDoesNotConvert) {
-  // 1e39 lies beyond the largest float (about 3.4e38) and within a double;
-  // 1e400 lies beyond the largest double (about 1.8e308). A value that does
-  // not convert stops the line and leaves its target as it was.
-  float f = 2.0f;
-  double d = 3.0;
-  EXPECT_EQ(scan_line_values("1e39,1e39\n", "%f,%lf", &f, &d), 0);
-  EXPECT_EQ(f, 2.0f);
-  EXPECT_EQ(scan_line_values("1e39,1e400\n", "%lf,%lf", &d, &d), 1);
-  EXPECT_EQ(d, 1e39);
+LineScan scan(const char* line, const char* format, ...) {
+  std::va_list targets;
+  va_start(targets, format);
+  const LineScan result = scan_line_values_v(line, format, targets);
+  va_end(targets);
+  return result;
+}
+
+struct RangeCase {
+  const char* line;
+  const char* format;  // three conversions
+  int converted;
+  int out_of_range_at;  // -1: none out of range
+  bool is_real;
+};
+
+// Reals up to 1e6 in magnitude and 32-bit integers convert; a number beyond
+// either stops the line where it begins and is reported with its position.
+TEST(LineValuesTest, ValuesOutsideTheDesignDataRangeStopTheLineAndAreReported) {
+  const RangeCase cases[] = {
+      {"1000000,-1000000,0.5\n", "%lf,%lf,%lf", 3, -1, false},
+      // "1,2," is 4 characters: the third value begins at 4.
+      {"1,2,1000000.0000001\n", "%lf,%lf,%lf", 2, 4, true},
+      {"1e308,1,1\n", "%lf,%lf,%lf", 0, 0, true},
+      {"-1e308,1,1\n", "%lf,%lf,%lf", 0, 0, true},
+      // Beyond a double (about 1.8e308) and beyond a float (about 3.4e38).
+      {"7,1e400,1\n", "%lf,%lf,%lf", 1, 2, true},
+      {"1e39,1,1\n", "%f,%f,%f", 0, 0, true},
+      {"2147483647,-2147483648,0\n", "%d,%d,%d", 3, -1, false},
+      {"2147483648,0,0\n", "%d,%d,%d", 0, 0, false},
+      {"5,-2147483649,0\n", "%d,%d,%d", 1, 2, false},
+      // 2^32 + 1: its low 32 bits (1) would pass every count check.
+      {"4294967297,0,0\n", "%d,%d,%d", 0, 0, false},
+      {"1,2,99999999999999999999999999\n", "%d,%d,%d", 2, 4, false},
+      // A value that does not convert is not out of range.
+      {"1,abc,1e9\n", "%lf,%lf,%lf", 1, -1, false},
+  };
+  for (const RangeCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    double d[3] = {UNSET, UNSET, UNSET};
+    float f[3] = {2.0f, 2.0f, 2.0f};
+    int n[3] = {-7, -7, -7};
+    LineScan result;
+    if (c.format[1] == 'l')
+      result = scan(c.line, c.format, &d[0], &d[1], &d[2]);
+    else if (c.format[1] == 'f')
+      result = scan(c.line, c.format, &f[0], &f[1], &f[2]);
+    else
+      result = scan(c.line, c.format, &n[0], &n[1], &n[2]);
+    EXPECT_EQ(result.converted, c.converted);
+    EXPECT_EQ(result.out_of_range_at, c.out_of_range_at);
+    if (c.out_of_range_at >= 0) {
+      EXPECT_EQ(result.out_of_range_is_real, c.is_real);
+    }
+    // The value out of range and the later ones keep their contents.
+    for (int i = c.converted; i < 3; ++i) {
+      EXPECT_EQ(d[i], UNSET);
+      EXPECT_EQ(f[i], 2.0f);
+      EXPECT_EQ(n[i], -7);
+    }
+  }
+}
+
+TEST(LineValuesTest, ValueOutOfRangeDoesNotConvertForTheOptionFiles) {
+  // The plain count: an out-of-range value is a value that does not convert.
+  double d = 3.0, e = 3.0;
+  EXPECT_EQ(scan_line_values("2.5,1e7\n", "%lf,%lf", &d, &e), 1);
+  EXPECT_EQ(d, 2.5);
+  EXPECT_EQ(e, 3.0);
 }
 
 }  // namespace

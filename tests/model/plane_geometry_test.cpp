@@ -33,6 +33,10 @@ struct IntersectionCase {
 const IntersectionCase INTERSECTION_CASES[] = {
     // t = u = 0.25; a tie takes segment 1: 0.75*0 + 0.25*4 = 1.
     {"crossing inside both", 0, 0, 4, 0, 1, -1, 1, 3, 0, 1, 0},
+    // t = 3/9 and u = -3/-9: equal parameters take segment 1, whose y is
+    // (1-t)*0 + t*0 = 0 exactly; taken from segment 2 it would be
+    // (1-u)*(-1) + u*2 = -1.1e-16.
+    {"tie taken from segment 1", 0, 0, 3, 0, 1, -1, 1, 2, 0, 1, 0},
     // Shared end point (2,2): t = 1, u = 0.
     {"shared end point", 0, 0, 2, 2, 2, 2, 4, 0, 0, 2, 2},
     // Lines meet at (2,0): t = 2 (beyond P2), u = 0.5.

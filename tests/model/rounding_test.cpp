@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 namespace {
@@ -87,9 +89,41 @@ TEST(RoundToUnit, KeepsParityOfQuotientsBeyond32Bits) {
   EXPECT_EQ(round_to_unit(2147483649.5, 1, 0), 2147483650.0);
 }
 
-TEST(RoundToUnit, MultipliesSignBeforeUnit) {
-  // (result × s) × unit: 1234 × -1 × 0.001 in that order.
-  EXPECT_EQ(round_to_unit(-1.234, 0.001, 0), (1234.0 * -1.0) * 0.001);
+TEST(RoundToUnit, ResultIsTheSignedStepCountTimesTheUnit) {
+  // -0.7 / 0.1 = -6.999999999999999: sign -1, q rounds to 7 steps, and
+  // (7 × -1) × 0.1 = -0.7000000000000001, one unit in the last place away
+  // from the literal -0.7 (a result divided by 1 / unit, or the value
+  // itself, would be -0.7).
+  ASSERT_NE(7.0 * 0.1, 0.7);
+  EXPECT_EQ(round_to_unit(-0.7, 0.1, 0), (7.0 * -1.0) * 0.1);
+  EXPECT_EQ(round_to_unit(0.7, 0.1, 0), 7.0 * 0.1);
+}
+
+// No value can make the rule take the integer part of an infinite or
+// too-large quotient: a value that is not finite, or whose quotient is 2^52
+// or more (every such double is already whole), comes back as it is, in
+// every mode.
+TEST(RoundToUnit, NonFiniteValuesAndWholeQuotientsComeBackUnchanged) {
+  const double infinity = std::numeric_limits<double>::infinity();
+  const struct {
+    double value;
+    double unit;
+  } cases[] = {
+      {infinity, 0.001},
+      {-infinity, 0.001},
+      {1e300, 0.001},                 // q = 1e303
+      {-1e300, 0.001},
+      {1e308, 0.001},                 // q = inf
+      {9007199254740992.0, 1.0},      // q = 2^53
+      {-4503599627370496.0, 1.0},     // q = -2^52
+  };
+  for (int mode : {0, 1, 2, 3, 4}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.value << " unit " << c.unit << " mode " << mode);
+      EXPECT_EQ(round_to_unit(c.value, c.unit, mode), c.value);
+    }
+    EXPECT_TRUE(std::isnan(round_to_unit(std::nan(""), 0.001, mode))) << mode;
+  }
 }
 
 }  // namespace

@@ -76,6 +76,53 @@ TEST_F(LineReaderTest, ReadingAfterTheEndLeavesTheBufferAsItWas) {
   EXPECT_FALSE(reader.read_line(buffer));
 }
 
+// A read that fills the buffer before the line end cuts the line: 254
+// characters and the line end fit, 255 do not (with or without a line end
+// after them, also as the last line of the file).
+TEST_F(LineReaderTest, TellsWhenALineWasCut) {
+  const std::string s254(254, 'a'), s255(255, 'b');
+  const struct {
+    std::string content;
+    std::vector<bool> cut_after;  // last_line_cut() after each read
+  } cases[] = {
+      {s254 + "\n", {false}},
+      {s254 + "\r\n", {false}},
+      {s254, {false}},
+      {s255 + "\n", {true, false}},
+      {s255, {true}},
+      {std::string(300, 'c') + "\nx\n", {true, false, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content.size());
+    write_file("data.cal", c.content);
+    LineReader reader(open_input_file("data.cal"));
+    char buffer[LINE_BUFFER_SIZE];
+    std::vector<bool> cut_after;
+    while (reader.read_line(buffer)) cut_after.push_back(reader.last_line_cut());
+    EXPECT_EQ(cut_after, c.cut_after);
+  }
+}
+
+TEST_F(LineReaderTest, LooksAheadForBlankLinesAndReadsOnWhereItWas) {
+  write_file("data.cal", "1\n \t\r\n\n2\n\n \n");
+  LineReader reader(open_input_file("data.cal"));
+  char buffer[LINE_BUFFER_SIZE];
+  ASSERT_TRUE(reader.read_line(buffer));
+  EXPECT_FALSE(reader.rest_is_blank());  // "2" follows
+  ASSERT_TRUE(reader.read_line(buffer));
+  EXPECT_EQ(std::string(buffer), " \t\n");
+  ASSERT_TRUE(reader.read_line(buffer));
+  ASSERT_TRUE(reader.read_line(buffer));
+  EXPECT_EQ(std::string(buffer), "2\n");
+  EXPECT_TRUE(reader.rest_is_blank());
+  ASSERT_TRUE(reader.read_line(buffer));
+  EXPECT_EQ(std::string(buffer), "\n");
+  ASSERT_TRUE(reader.read_line(buffer));
+  EXPECT_EQ(std::string(buffer), " \n");
+  EXPECT_FALSE(reader.read_line(buffer));
+  EXPECT_TRUE(reader.rest_is_blank());
+}
+
 TEST_F(LineReaderTest, MissingFileReadsNothing) {
   LineReader reader(open_input_file("absent.cal"));
   EXPECT_FALSE(reader.is_open());

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calc/main_entry.h"
+#include "model/design_model.h"
+#include "platform/local_clock.h"
+#include "platform/process_exit.h"
+#include "tests/support/example_data.h"
+#include "tests/support/file_text.h"
+#include "tests/support/run_outcome.h"
+#include "tests/support/scratch_directory.h"
+
+// Damaged copies of the example data sets, run through the main
+// calculator's entry as the front end starts it: every damage that would
+// reach undefined behaviour, take time and memory without bound or be read
+// out of step ends with an "error" box that names the file (or the pitch),
+// status -1 and exit code 1; harmless variations still run to status 0.
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Lines = std::vector<std::string>;
+
+constexpr const char* CAISSON = "caisson_quay_wall";
+constexpr const char* GIVEN_INTENSITIES = "all_block_kinds/given_intensities";
+
+// The lines of a data file of the scratch directory (CR LF line ends).
+Lines lines_of(const std::string& name) {
+  const std::string text = read_file(name);
+  Lines lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+void write_lines(const std::string& name, const Lines& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  write_file(name, text);
+}
+
+// Damages: each rewrites one file of the data set.
+using Damage = std::function<void()>;
+
+Damage replace_line(const char* name, int number, std::string content) {
+  return [=] {
+    Lines lines = lines_of(name);
+    lines.at(number - 1) = content;
+    write_lines(name, lines);
+  };
+}
+
+Damage delete_line(const char* name, int number) {
+  return [=] {
+    Lines lines = lines_of(name);
+    lines.erase(lines.begin() + (number - 1));
+    write_lines(name, lines);
+  };
+}
+
+Damage duplicate_line(const char* name, int number) {
+  return [=] {
+    Lines lines = lines_of(name);
+    lines.insert(lines.begin() + (number - 1), lines.at(number - 1));
+    write_lines(name, lines);
+  };
+}
+
+Damage keep_lines(const char* name, int count) {
+  return [=] {
+    Lines lines = lines_of(name);
+    lines.resize(count);
+    write_lines(name, lines);
+  };
+}
+
+Damage append_text(const char* name, std::string text) {
+  return [=] { write_file(name, read_file(name) + text); };
+}
+
+Damage replace_file(const char* name, std::string text) {
+  return [=] { write_file(name, text); };
+}
+
+class DamagedInputRunTest : public ScratchDirectoryTest {
+ protected:
+  void TearDown() override {
+    release_local_date_time();
+    ScratchDirectoryTest::TearDown();
+  }
+
+  // Copies the data set into a clean scratch directory, damages it and runs
+  // the main calculator as its `main` does, with an older "0" in "mode.flg".
+  RunOutcome run_damaged(const char* data_set, const Damage& damage) {
+    for (const fs::directory_entry& entry : fs::directory_iterator("."))
+      fs::remove_all(entry.path());
+    copy_data_set(examples_folder() / data_set);
+    damage();
+    reset_design_model();
+    fix_local_date_time({2026, 12, 16, 9, 30, 0});
+    write_file("mode.flg", "0\n");
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    RunOutcome outcome{run_program(run_main_calculator), "", ""};
+    testing::internal::GetCapturedStdout();
+    outcome.shown = testing::internal::GetCapturedStderr();
+    outcome.status_word = read_file("mode.flg");
+    return outcome;
+  }
+};
+
+struct RefusedRun {
+  const char* label;
+  const char* data_set;
+  Damage damage;
+  const char8_t* message;  // the start of the "error" box
+};
+
+// The caisson example: "gvrjkn.cal" of 329 lines (no embankment layer:
+// section 3 runs from line 180 to 329), H.W.L. 1.80 and L.W.L. 0.00 on
+// line 8, the recession tide levels on line 127, the sweep on line 226.
+// The given-intensities example: "GVRDAP.CAL" with case 2 on line 2, three
+// check points on line 3, three levels of the first on line 4.
+TEST_F(DamagedInputRunTest, DamageThatWouldBeReadWrongIsRefused) {
+  const std::string numeric_300 = "0.0" + std::string(297, '0');
+  const RefusedRun cases[] = {
+      // Reals beyond 1e6: an infinite quotient in the rounding otherwise.
+      {"backfill beta 1e308", CAISSON, replace_line("gvrjkn.cal", 31, "1e308"),
+       u8"条件設定ファイル (GVRJKN.CAL) の 31 行目の値 1e308 が範囲外です。"},
+      {"H.W.L. 1e308", CAISSON, replace_line("gvrjkn.cal", 8, "1e308,0.00,0.60,0.0,0.0,0.0,0.0,0.0"),
+       u8"条件設定ファイル (GVRJKN.CAL) の 8 行目の値 1e308 が範囲外です。"},
+      {"recession tide level 1e308", CAISSON, replace_line("gvrjkn.cal", 127, "1e308,0.00,0.0,0.0"),
+       u8"条件設定ファイル (GVRJKN.CAL) の 127 行目の値 1e308 が範囲外です。"},
+      // 2^32 + 1: its low 32 bits (1) would pass the range check.
+      {"check-point count 4294967297", CAISSON, replace_line("gvrjkn.cal", 20, "4294967297"),
+       u8"条件設定ファイル (GVRJKN.CAL) の 20 行目の値 4294967297 が範囲外です。"},
+      {"seismic switch -2147483648", CAISSON, replace_line("gvrjkn.cal", 7, "-2147483648"),
+       u8"条件設定ファイル (GVRJKN.CAL) の地震時の検討スイッチ (-2147483648) が範囲外です。"},
+      {"seismic switch 3", CAISSON, replace_line("gvrjkn.cal", 7, "3"),
+       u8"条件設定ファイル (GVRJKN.CAL) の地震時の検討スイッチ (3) が範囲外です。"},
+      // 1.8 / 0.00001 = 180000 steps: 180,001 levels.
+      {"sweep pitch 0.00001", CAISSON, replace_line("gvrjkn.cal", 226, "1,0.00001"),
+       u8"連続計算(L.W.L.～H.W.L.)のピッチ 0.00001 m が小さすぎます。\n"
+       u8"検討する潮位が 10000 を超えます。"},
+      // Line 7 is the origin x of the first block.
+      {"numeric line of 300 bytes", CAISSON, replace_line("gvrblk.cal", 7, numeric_300),
+       u8"ブロック設定ファイル (GVRBLK.CAL) の 7 行目が長すぎます。"},
+      // Every later line one early: section 3 ends one line short.
+      {"fixed-part line deleted", CAISSON, delete_line("gvrjkn.cal", 100),
+       u8"条件設定ファイル (GVRJKN.CAL) が途中で終わっています。\n329 行目がありません。"},
+      {"cut two lines into section 3", CAISSON, keep_lines("gvrjkn.cal", 181),
+       u8"条件設定ファイル (GVRJKN.CAL) が途中で終わっています。\n182 行目がありません。"},
+      {"surplus line in the check-point file", CAISSON, duplicate_line("gvrknt.cal", 10),
+       u8"検討点設定ファイル (GVRKNT.CAL) の 376 行目は余分な行です。"},
+      {"given pressures cut inside a block", GIVEN_INTENSITIES, keep_lines("GVRDAP.CAL", 5),
+       u8"土圧入力ファイル (GVRDAP.CAL) が途中で終わっています。\n6 行目がありません。"},
+      {"given pressures with abc as a count", GIVEN_INTENSITIES,
+       replace_line("GVRDAP.CAL", 3, "abc"),
+       u8"土圧入力ファイル (GVRDAP.CAL) の 3 行目のケース 2 の検討点数が読み取れません。"},
+      {"given pressures empty", GIVEN_INTENSITIES, replace_file("GVRDAP.CAL", ""),
+       u8"土圧入力ファイル (GVRDAP.CAL) が途中で終わっています。\n1 行目がありません。"},
+  };
+  for (const RefusedRun& c : cases) {
+    SCOPED_TRACE(c.label);
+    const RunOutcome outcome = run_damaged(c.data_set, c.damage);
+    expect_refused(outcome, {utf8(u8"[error] ") + utf8(c.message)});
+    // Refused before the report: no chapter is written.
+    EXPECT_FALSE(file_exists("GVR00SKJ.PDT"));
+  }
+}
+
+struct AcceptedRun {
+  const char* label;
+  const char* data_set;
+  Damage damage;
+};
+
+TEST_F(DamagedInputRunTest, HarmlessVariationsStillRunToStatusZero) {
+  const AcceptedRun cases[] = {
+      {"blank line after the condition file", CAISSON, append_text("gvrjkn.cal", "\r\n")},
+      {"blank lines after the block file", CAISSON, append_text("gvrblk.cal", "\r\n \r\n")},
+      {"blank line after the check-point file", CAISSON, append_text("gvrknt.cal", "\r\n")},
+      {"blank line after the given pressures", GIVEN_INTENSITIES,
+       append_text("GVRDAP.CAL", "\r\n")},
+      {"no check point", CAISSON, replace_line("gvrjkn.cal", 20, "0")},
+      // The pitch of a sweep that is switched off is never looked at.
+      {"sweep switched off with a tiny pitch", CAISSON, replace_line("gvrjkn.cal", 226, "0,0.00001")},
+  };
+  for (const AcceptedRun& c : cases) {
+    SCOPED_TRACE(c.label);
+    const RunOutcome outcome = run_damaged(c.data_set, c.damage);
+    // The run goes through every pass (a box the bearing step may show on
+    // the way does not end it).
+    EXPECT_EQ(outcome.exit_code, 0) << outcome.shown;
+    EXPECT_EQ(outcome.status_word, "0\n");
+    EXPECT_NE(outcome.shown.find(utf8(u8"常時／地震時 正常終了しました。")), std::string::npos)
+        << outcome.shown;
+    EXPECT_TRUE(file_exists("GVR00SKJ.PDT"));
+  }
+}
+
+}  // namespace
