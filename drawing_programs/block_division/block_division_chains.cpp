@@ -133,8 +133,8 @@ void write_x_dimension_chains(DrawingPage* page, const BlockDivisionSheet& sheet
       chain_segments(group_values(group, g_dimension_points.x[group]));
   if (segments.empty()) return;
   const bool upper = (group == DIMENSION_UPPER);
-  const int x = upper ? paper_x_of_level(sheet, sheet.vertex_y_max) - UPPER_CHAIN_OFFSET
-                      : paper_x_of_level(sheet, sheet.vertex_y_min) + UPPER_CHAIN_OFFSET;
+  const int x = upper ? paper_x_of_level(sheet, sheet.vertices.y_max) - UPPER_CHAIN_OFFSET
+                      : paper_x_of_level(sheet, sheet.vertices.y_min) + UPPER_CHAIN_OFFSET;
   const int first_y = paper_y_of_position(sheet, segments.front().from);
   LabelPlacer placer{first_y + TRACKER_START, first_y + TRACKER_START};
   draw_tick_across_x(page, x, first_y);
@@ -167,7 +167,7 @@ void write_y_dimension_chains(DrawingPage* page, const BlockDivisionSheet& sheet
   if (segments.empty()) return;
   const int offset =
       (group == DIMENSION_RIGHT_INNER) ? INNER_LEVEL_CHAIN_OFFSET : OUTER_LEVEL_CHAIN_OFFSET;
-  const int y = paper_y_of_position(sheet, sheet.vertex_x_max) - offset;
+  const int y = paper_y_of_position(sheet, sheet.vertices.x_max) - offset;
   int x = paper_x_of_level(sheet, segments.front().from);
   LabelPlacer placer{x + TRACKER_START, x + TRACKER_START};
   draw_tick_across_y(page, x, y);

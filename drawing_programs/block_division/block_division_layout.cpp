@@ -1,9 +1,9 @@
 #include "drawing_programs/block_division/block_division_layout.h"
 
+#include <initializer_list>
+
 #include "model/block_outline.h"
-#include "model/blocks_in_use.h"
 #include "model/design_model.h"
-#include "model/wall_blocks.h"
 
 namespace {
 
@@ -18,36 +18,6 @@ constexpr int SECTION_HEIGHT_ROOM = 2600;
 constexpr int SHEET_TOP = 6100;
 constexpr int LABEL_MARGIN = 200;
 
-struct Extent {
-  double x_min, x_max, y_min, y_max;
-};
-
-void widen_x(Extent* e, double x) {
-  if (x < e->x_min) e->x_min = x;
-  if (x > e->x_max) e->x_max = x;
-}
-
-void widen_y(Extent* e, double y) {
-  if (y < e->y_min) e->y_min = y;
-  if (y > e->y_max) e->y_max = y;
-}
-
-// Widens the extent by every outline point of every block in use, read by
-// `vertex` (unrounded or rounded caisson outlines).
-void widen_by_used_blocks(Extent* e, int (*vertex)(int, int, double*, double*)) {
-  for (int slot = 0; slot < MAX_BLOCKS; ++slot) {
-    if (!is_block_in_use(slot)) continue;
-    int first, end;
-    get_block_vertex_range(slot, &first, &end);
-    for (int k = first; k < end; ++k) {
-      double x, y;
-      vertex(slot, k, &x, &y);
-      widen_x(e, x);
-      widen_y(e, y);
-    }
-  }
-}
-
 // The room of the level labels beside the section: 16 half characters and
 // the 150 units of the leader's start.
 int level_label_room(int label_size) { return (label_size / 2) * 16 + 150; }
@@ -55,11 +25,12 @@ int level_label_room(int label_size) { return (label_size / 2) * 16 + 150; }
 }  // namespace
 
 int measure_used_blocks(BlockDivisionSheet* sheet) {
-  Extent e{EXTENT_START, -EXTENT_START, EXTENT_START, -EXTENT_START};
-  widen_by_used_blocks(&e, get_block_outline_point);
-  widen_y(&e, g_hwl);
-  widen_y(&e, g_lwl);
-  widen_y(&e, g_rwl);
+  PointExtent e{EXTENT_START, -EXTENT_START, EXTENT_START, -EXTENT_START};
+  widen_by_blocks_in_use(&e, get_block_outline_point);
+  for (double level : {g_hwl, g_lwl, g_rwl}) {
+    if (level < e.y_min) e.y_min = level;
+    if (level > e.y_max) e.y_max = level;
+  }
   sheet->extent_x_min = e.x_min;
   sheet->extent_x_max = e.x_max;
   sheet->extent_y_min = e.y_min;
@@ -89,13 +60,9 @@ int layout_block_division_page(BlockDivisionSheet* sheet) {
 }
 
 int measure_used_block_vertices(BlockDivisionSheet* sheet) {
-  Extent e{VERTEX_EXTENT_START, -VERTEX_EXTENT_START, VERTEX_EXTENT_START,
-           -VERTEX_EXTENT_START};
-  widen_by_used_blocks(&e, get_block_vertex);
-  sheet->vertex_x_min = e.x_min;
-  sheet->vertex_x_max = e.x_max;
-  sheet->vertex_y_min = e.y_min;
-  sheet->vertex_y_max = e.y_max;
+  sheet->vertices = {VERTEX_EXTENT_START, -VERTEX_EXTENT_START, VERTEX_EXTENT_START,
+                     -VERTEX_EXTENT_START};
+  widen_by_blocks_in_use(&sheet->vertices, get_block_vertex);
   return 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "diagrams/section_mapping.h"
+#include "model/blocks_in_use.h"
 
 // The sheet of the block-division drawing program: a turned portrait sheet
 // on which levels run from right to left (higher levels further left) and
@@ -28,10 +29,7 @@ struct BlockDivisionSheet {
   int origin_y;
   // Extents of the outline vertices of the blocks in use, as
   // get_block_vertex gives them (caisson outlines rounded to 0.001).
-  double vertex_x_min;
-  double vertex_x_max;
-  double vertex_y_min;
-  double vertex_y_max;
+  PointExtent vertices;
   int label_size;   // BLOCK_LETTER_SIZE
   int number_size;  // PIECE_NUMBER_SIZE
   // The crest level listed by the level scale: the program's copy of the

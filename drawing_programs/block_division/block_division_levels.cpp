@@ -38,13 +38,13 @@ int collect_block_division_levels(const BlockDivisionSheet& sheet, LevelEntry en
   if (g_embankment_shape_mode == 0) {
     add_entry(entries, &count, sheet.crest_level, false, UNNAMED_LEVEL);
   }
-  add_entry(entries, &count, sheet.vertex_y_min, false, UNNAMED_LEVEL);
+  add_entry(entries, &count, sheet.vertices.y_min, false, UNNAMED_LEVEL);
   const int elevations = g_dimension_points.count[DIMENSION_ELEVATION];
   for (int k = 0; k < elevations && k < MAX_DIMENSION_POINTS; ++k) {
     const double level = g_dimension_points.y[DIMENSION_ELEVATION][k];
     if (differs_from(level, g_hwl) && differs_from(level, g_lwl) &&
         differs_from(level, g_rwl) && differs_from(level, sheet.crest_level) &&
-        differs_from(level, sheet.vertex_y_min)) {
+        differs_from(level, sheet.vertices.y_min)) {
       add_entry(entries, &count, level, false, UNNAMED_LEVEL);
     }
   }

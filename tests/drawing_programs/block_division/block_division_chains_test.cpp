@@ -146,7 +146,9 @@ TEST_F(BlockDivisionChainsTest, AGroupWithoutAStartPointDrawsNothing) {
     EXPECT_EQ(x_chain(DIMENSION_UPPER), "");
     // A falling level list is reversed and rises; only the flat and the
     // short ones stay without a chain.
-    if (points.size() < 3) EXPECT_EQ(y_chain(DIMENSION_RIGHT_OUTER), "");
+    if (points.size() < 3) {
+      EXPECT_EQ(y_chain(DIMENSION_RIGHT_OUTER), "");
+    }
   }
 }
 

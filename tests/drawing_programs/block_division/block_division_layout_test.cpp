@@ -78,8 +78,8 @@ TEST_F(BlockDivisionLayoutTest, PageExtentsTakeTheStoredFloatVertexExtentsTheRou
   measure_used_block_vertices(&sheet);
   EXPECT_EQ(sheet.extent_x_max, static_cast<double>(11.3f));
   EXPECT_NE(sheet.extent_x_max, 11.3);
-  EXPECT_EQ(sheet.vertex_x_max, 11.3);
-  EXPECT_EQ(sheet.vertex_y_min, -5.0);
+  EXPECT_EQ(sheet.vertices.x_max, 11.3);
+  EXPECT_EQ(sheet.vertices.y_min, -5.0);
 }
 
 TEST_F(BlockDivisionLayoutTest, OnlyBlocksInUseAndWaterLevelsWidenTheExtents) {
@@ -92,8 +92,8 @@ TEST_F(BlockDivisionLayoutTest, OnlyBlocksInUseAndWaterLevelsWidenTheExtents) {
   EXPECT_EQ(sheet.extent_x_max, 8.5);
   EXPECT_EQ(sheet.extent_y_min, -20.0);
   measure_used_block_vertices(&sheet);
-  EXPECT_EQ(sheet.vertex_y_min, -5.0);
-  EXPECT_EQ(sheet.vertex_x_max, 8.5);
+  EXPECT_EQ(sheet.vertices.y_min, -5.0);
+  EXPECT_EQ(sheet.vertices.x_max, 8.5);
 }
 
 TEST_F(BlockDivisionLayoutTest, NoBlockInUseOrNoWidthLeavesNothingToDraw) {
@@ -104,8 +104,8 @@ TEST_F(BlockDivisionLayoutTest, NoBlockInUseOrNoWidthLeavesNothingToDraw) {
   EXPECT_EQ(sheet.extent_x_max, -9999.9);
   EXPECT_FALSE(sheet_has_drawing(sheet));
   measure_used_block_vertices(&sheet);
-  EXPECT_EQ(sheet.vertex_y_min, 999.999);
-  EXPECT_EQ(sheet.vertex_y_max, -999.999);
+  EXPECT_EQ(sheet.vertices.y_min, 999.999);
+  EXPECT_EQ(sheet.vertices.y_max, -999.999);
 
   // One polygon of no width (all vertices on x = 2).
   for (WallBlock& block : g_blocks) block.kind = BLOCK_EMPTY;
