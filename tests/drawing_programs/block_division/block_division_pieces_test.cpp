@@ -95,20 +95,30 @@ TEST_F(BlockDivisionPiecesTest, APolygonCutAtRwlListsTheCrossingsOnBothPages) {
   //   below (5,-6) (5,0.6) (7.7,0.6) (11,-6): a rectangle 5..7.7 adding
   //     (7.7, -6), and a triangle.
   // The buoyancy page divides only the part below: (5,0.6), (7.7,0.6),
-  // (7.7,-6).
-  for (WallBlock& block : g_blocks) block.kind = BLOCK_EMPTY;
-  set_polygon_block(0, {{5, -6}, {5, 2}, {7, 2}, {11, -6}}, 18, 20);
-  g_rwl = 0.6;
-  const std::string outline =
-      "A,1,5.0000,-6.0000\nA,2,5.0000,2.0000\nA,3,7.0000,2.0000\nA,4,11.0000,-6.0000\n";
-  division_drawn(BLOCK_DIVISION_PART);
-  EXPECT_EQ(read_file("GVR_DVL0.CSV"),
-            "ブロック分割構成点\nブロックNo,No,X,Y\n" + outline +
-                "A,5,7.0000,0.6000\nA,6,5.0000,0.6000\nA,7,7.7000,0.6000\nA,8,7.7000,-6.0000\n");
-  division_drawn(BUOYANCY_PART);
-  EXPECT_EQ(read_file("GVR_DVL1.CSV"),
-            "ブロック分割構成点(浮力部分)\nブロックNo,No,X,Y\n" + outline +
-                "A,5,5.0000,0.6000\nA,6,7.7000,0.6000\nA,7,7.7000,-6.0000\n");
+  // (7.7,-6). The same block 150 m further right is cut alike.
+  for (double dx : {0.0, 150.0}) {
+    SCOPED_TRACE(dx);
+    for (WallBlock& block : g_blocks) block.kind = BLOCK_EMPTY;
+    set_polygon_block(0, {{5 + dx, -6}, {5 + dx, 2}, {7 + dx, 2}, {11 + dx, -6}}, 18, 20);
+    g_rwl = 0.6;
+    // "5" becomes "155", "7" "157", "11" "161".
+    auto x = [&](const char* units, const char* shifted) {
+      return std::string(dx == 0.0 ? units : shifted);
+    };
+    const std::string outline = "A,1," + x("5", "155") + ".0000,-6.0000\nA,2," + x("5", "155") +
+                                ".0000,2.0000\nA,3," + x("7", "157") + ".0000,2.0000\nA,4," +
+                                x("11", "161") + ".0000,-6.0000\n";
+    division_drawn(BLOCK_DIVISION_PART);
+    EXPECT_EQ(read_file("GVR_DVL0.CSV"),
+              "ブロック分割構成点\nブロックNo,No,X,Y\n" + outline + "A,5," + x("7", "157") +
+                  ".0000,0.6000\nA,6," + x("5", "155") + ".0000,0.6000\nA,7," +
+                  x("7", "157") + ".7000,0.6000\nA,8," + x("7", "157") + ".7000,-6.0000\n");
+    division_drawn(BUOYANCY_PART);
+    EXPECT_EQ(read_file("GVR_DVL1.CSV"),
+              "ブロック分割構成点(浮力部分)\nブロックNo,No,X,Y\n" + outline + "A,5," +
+                  x("5", "155") + ".0000,0.6000\nA,6," + x("7", "157") + ".7000,0.6000\nA,7," +
+                  x("7", "157") + ".7000,-6.0000\n");
+  }
 }
 
 TEST_F(BlockDivisionPiecesTest, APolygonWhollyAboveRwlHasOnlyItsVerticesOnTheBuoyancyPage) {
