@@ -3,6 +3,7 @@
 #include "diagrams/page_turning.h"
 #include "diagrams/turned_sheet.h"
 #include "diagrams/wall_outline.h"
+#include "drawing_programs/drawing_program_entry.h"
 #include "drawing_programs/block_division/block_division_chains.h"
 #include "drawing_programs/block_division/block_division_layout.h"
 #include "drawing_programs/block_division/block_division_levels.h"
@@ -80,3 +81,5 @@ int run_block_division_drawing() {
   std::fclose(page_list);
   return 0;
 }
+
+void run_block_division_program() { drawing_win_main(run_block_division_drawing); }

@@ -7,6 +7,9 @@
 // the buoyancy-part division "M_FRKDV.PZK", each with its vertex table, and
 // lists both pages in "GVRBLKDV.PDT".
 
+// The program's body: the hidden window, the start routine, status 0.
+[[noreturn]] void run_block_division_program();
+
 // The start routine: the environment step and the three condition-file
 // readers, the run's date and time, the page list and both pages. Returns 0.
 int run_block_division_drawing();

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "drawing_programs/drawing_program_entry.h"
 #include "model/output_file.h"
 #include "platform/local_clock.h"
 #include "platform/process_exit.h"
@@ -150,8 +149,7 @@ TEST_F(BlockDivisionProgramTest, EveryExampleGivesTheListBothPagesAndBothTables)
     write_file("mode.flg", "-1\n");
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    const int exit_code =
-        run_program([] { drawing_win_main(run_block_division_drawing); });
+    const int exit_code = run_program(run_block_division_program);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // the window is never shown
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(exit_code, 0);
