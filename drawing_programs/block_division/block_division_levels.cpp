@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int MAX_LEVEL_ENTRIES = 5 + MAX_DIMENSION_POINTS;
 constexpr const char* UNNAMED_LEVEL = "     ";
 constexpr int LEADER_START = 150;   // beyond the origin, along the sheet
 constexpr int WATER_LEADER_EXTRA = 150;

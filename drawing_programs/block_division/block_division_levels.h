@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing_programs/block_division/block_division_layout.h"
+#include "model/model_limits.h"
 #include "report/report_output.h"
 
 // The level scale of the block-division sheet: a leader and a label for
@@ -10,6 +11,9 @@
 // they never overlap.
 
 inline constexpr int LEVEL_NAME_SIZE = 16;
+// The three water levels, the crest, the lowest vertex and the elevation
+// points.
+inline constexpr int MAX_LEVEL_ENTRIES = 5 + MAX_DIMENSION_POINTS;
 
 struct LevelEntry {
   double level;
@@ -22,7 +26,8 @@ struct LevelEntry {
 // then each elevation point that differs by 0.0001 or more from each of the
 // three water levels, the crest (listed or not) and the lowest vertex; then
 // sorted by exchanging two entries whenever the first is strictly lower.
-// Returns the number of entries written to `entries` (at most 55).
+// Returns the number of entries written to `entries` (at most
+// MAX_LEVEL_ENTRIES).
 int collect_block_division_levels(const BlockDivisionSheet& sheet, LevelEntry entries[]);
 
 // Draws the level list: leaders from 150 units beyond the origin, labels

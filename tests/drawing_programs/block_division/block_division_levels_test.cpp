@@ -93,7 +93,7 @@ TEST_P(LevelListTest, EntriesAndOrder) {
   for (std::size_t k = 0; k < c.elevations.size(); ++k)
     g_dimension_points.y[DIMENSION_ELEVATION][k] = c.elevations[k];
   const BlockDivisionSheet sheet = laid_out_sheet();
-  LevelEntry entries[64];
+  LevelEntry entries[MAX_LEVEL_ENTRIES];
   const int count = collect_block_division_levels(sheet, entries);
   ASSERT_EQ(count, static_cast<int>(c.levels.size()));
   for (int k = 0; k < count; ++k) {
