@@ -8,7 +8,7 @@ set -e
 cd "$(dirname "$0")/.."
 sh scripts/install_build_tools.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build build -j "$(nproc 2>/dev/null || echo 2)" --target quay_wall_calc dimension_drawing
+cmake --build build -j "$(nproc 2>/dev/null || echo 2)" --target quay_wall_calc dimension_drawing block_division_drawing
 example="${1:-caisson_quay_wall}"
 if [ ! -d "examples/$example" ]; then
   echo "no example data set examples/$example" >&2
@@ -37,7 +37,7 @@ run_in_scratch calc/quay_wall_calc
 status=$last_status
 echo "report (page lists .PDT, pages .PFM/.PZK): $scratch"
 
-# The dimension drawing reads the three condition files, which every data
+# The two drawing programs read the three condition files, which every data
 # set holds.
 if [ -f "$scratch/gvrjkn.cal" ] && [ -f "$scratch/gvrblk.cal" ] && [ -f "$scratch/gvrknt.cal" ]; then
   echo "== dimension_drawing"
@@ -45,5 +45,11 @@ if [ -f "$scratch/gvrjkn.cal" ] && [ -f "$scratch/gvrblk.cal" ] && [ -f "$scratc
   [ "$status" -ne 0 ] || status=$last_status
   pages=$(written GVRKESON.PDT 'M_KZM*.PZK')
   echo "wrote: ${pages:-nothing (no caisson, cellular block or L-shaped block)} in $scratch"
+  # The block-division drawing always writes its list, both pages and both
+  # vertex tables.
+  echo "== block_division_drawing"
+  run_in_scratch drawing_programs/block_division/block_division_drawing
+  [ "$status" -ne 0 ] || status=$last_status
+  echo "wrote: $(written GVRBLKDV.PDT M_BLKDV.PZK M_FRKDV.PZK 'GVR_DVL?.CSV') in $scratch"
 fi
 exit $status

@@ -2,17 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "model/output_file.h"
-#include "platform/local_clock.h"
-#include "platform/process_exit.h"
 #include "tests/drawing_programs/block_division/block_division_fixture.h"
-#include "tests/support/example_data.h"
+#include "tests/support/example_run_test.h"
 
 namespace {
 
@@ -116,43 +113,15 @@ TEST_F(BlockDivisionPageTest, WithoutABlockInUseEachPageHoldsItsHeadAlone) {
   EXPECT_EQ(read_file("GVR_DVL1.CSV"), "ブロック分割構成点(浮力部分)\nブロックNo,No,X,Y\n");
 }
 
-// The example data sets: every folder under examples/ that holds a
-// condition file, in path order.
-std::vector<fs::path> example_data_sets() {
-  std::vector<fs::path> sets;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(examples_folder()))
-    if (entry.is_directory() && fs::exists(entry.path() / "gvrjkn.cal"))
-      sets.push_back(entry.path());
-  std::sort(sets.begin(), sets.end());
-  return sets;
-}
-
-class BlockDivisionProgramTest : public ScratchDirectoryTest {
- protected:
-  void TearDown() override {
-    release_local_date_time();
-    reset_design_model();
-    ScratchDirectoryTest::TearDown();
-  }
-};
-
-TEST_F(BlockDivisionProgramTest, EveryExampleGivesTheListBothPagesAndBothTables) {
+TEST_F(ExampleRunTest, EveryExampleGivesTheListBothPagesAndBothTables) {
   const std::vector<fs::path> sets = example_data_sets();
   ASSERT_FALSE(sets.empty());
   for (const fs::path& folder : sets) {
     SCOPED_TRACE(folder.string());
-    for (const fs::directory_entry& entry : fs::directory_iterator("."))
-      fs::remove_all(entry.path());
-    copy_data_set(folder);
-    reset_design_model();
-    fix_local_date_time({2026, 12, 16, 9, 30, 0});
-    write_file("mode.flg", "-1\n");
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int exit_code = run_program(run_block_division_program);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // the window is never shown
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(exit_code, 0);
+    const ExampleRun run = run_on_example(folder, run_block_division_program);
+    EXPECT_EQ(run.exit_code, 0) << run.boxes;
+    EXPECT_EQ(run.window, "");  // the window is never shown
+    EXPECT_EQ(run.boxes, "");
     EXPECT_EQ(read_file("mode.flg"), "0\n");
     EXPECT_EQ(read_file("GVRBLKDV.PDT"),
               std::string("ブロック分割図、浮力部分分割図\n") +
