@@ -9,7 +9,7 @@
 #include "calc/calculation_steps.h"
 #include "calc/case_preparation.h"
 #include "calc/driver_settings.h"
-#include "model/check_points.h"
+#include "model/blocks_in_use.h"
 #include "model/design_model.h"
 #include "model/rounding.h"
 #include "model/run_date_time.h"
@@ -80,9 +80,7 @@ void set_case_titles_and_prefix() {
 // 1 when a block slot of `kind` stands on at least one check point in use.
 int block_kind_in_use(BlockKind kind) {
   for (int slot = 0; slot < MAX_BLOCKS; ++slot) {
-    if (g_blocks[slot].kind != kind) continue;
-    for (int i = 0; i < g_check_point_count; ++i)
-      if (block_stands_on(g_check_points[i], slot)) return 1;
+    if (g_blocks[slot].kind == kind && is_block_in_use(slot)) return 1;
   }
   return 0;
 }

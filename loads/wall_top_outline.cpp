@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "model/block_outline.h"
+#include "model/blocks_in_use.h"
 #include "model/design_model.h"
 #include "model/plane_geometry.h"
 #include "model/rounding.h"
@@ -35,16 +36,10 @@ struct RelatedBlock {
   int size() const { return static_cast<int>(x.size()); }
 };
 
-bool related_to_some_check_point(int slot) {
-  for (int c = 0; c < g_check_point_count; ++c)
-    if (block_stands_on(g_check_points[c], slot)) return true;
-  return false;
-}
-
 std::vector<RelatedBlock> load_related_blocks() {
   std::vector<RelatedBlock> blocks;
   for (int slot = 0; slot < MAX_BLOCKS; ++slot) {
-    if (is_empty_slot(g_blocks[slot]) || !related_to_some_check_point(slot)) continue;
+    if (!is_block_in_use(slot)) continue;
     RelatedBlock block{slot, 0, {}, {}};
     int end = 0;
     get_block_vertex_range(slot, &block.first, &end);

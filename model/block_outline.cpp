@@ -47,7 +47,12 @@ int get_block_vertex_range(int slot, int* first, int* end) {
   return 0;
 }
 
-int get_block_vertex(int slot, int k, double* x, double* y) {
+namespace {
+
+// Vertex k of the block's outline; caisson and cellular-block coordinates
+// through `box_coordinate`.
+void outline_vertex(int slot, int k, double (*box_coordinate)(float), double* x,
+                    double* y) {
   const WallBlock& block = g_blocks[slot];
   switch (block.kind) {
     case BLOCK_POLYGON:
@@ -71,9 +76,22 @@ int get_block_vertex(int slot, int k, double* x, double* y) {
       *y = block.l_block.outline_y[k];
       break;
     default:
-      *x = single_precision_coordinate(block.box.outline_x[k]);
-      *y = single_precision_coordinate(block.box.outline_y[k]);
+      *x = box_coordinate(block.box.outline_x[k]);
+      *y = box_coordinate(block.box.outline_y[k]);
       break;
   }
+}
+
+double widened_coordinate(float value) { return static_cast<double>(value); }
+
+}  // namespace
+
+int get_block_vertex(int slot, int k, double* x, double* y) {
+  outline_vertex(slot, k, single_precision_coordinate, x, y);
+  return 0;
+}
+
+int get_block_outline_point(int slot, int k, double* x, double* y) {
+  outline_vertex(slot, k, widened_coordinate, x, y);
   return 0;
 }

@@ -24,3 +24,9 @@ int get_block_vertex_range(int slot, int* first, int* end);
 // other than polygon, rectangle, weight-given, L-shaped and catalogue-shape
 // block is read as a caisson outline. Returns 0.
 int get_block_vertex(int slot, int k, double* x, double* y);
+
+// Vertex k as get_block_vertex gives it, except that the single-precision
+// outlines of caissons and cellular blocks come back as stored, widened to
+// double without rounding (2.3 stored as a float reads 2.299999952...). The
+// drawings measure and draw outlines this way.
+int get_block_outline_point(int slot, int k, double* x, double* y);

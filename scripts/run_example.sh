@@ -1,9 +1,9 @@
 #!/bin/sh
 # Builds the programs and runs, on an example data set in a scratch
 # directory, each program whose input is in the example folder: the main
-# calculator, the dimension drawing and the input check list for the
-# condition files, the
-# trial-wedge program for "kusabi.dat"; each names what it wrote.
+# calculator, the dimension and block-division drawings and the input check
+# list for the condition files, the trial-wedge program for "kusabi.dat";
+# each names what it wrote.
 # Usage: scripts/run_example.sh [example folder under examples/,
 # caisson_quay_wall when none is given]
 set -e
@@ -12,7 +12,8 @@ root=$(pwd)
 sh scripts/install_build_tools.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build -j "$(nproc 2>/dev/null || echo 2)" \
-  --target quay_wall_calc dimension_drawing input_check_list trial_wedge_calc
+  --target quay_wall_calc dimension_drawing block_division_drawing \
+  input_check_list trial_wedge_calc
 example="${1:-caisson_quay_wall}"
 if [ ! -d "examples/$example" ]; then
   echo "no example data set examples/$example" >&2
@@ -56,6 +57,11 @@ if has_input gvrjkn.cal; then run_program calc/quay_wall_calc; fi
 # when the wall has no caisson, cellular block or L-shaped block.
 if has_input gvrjkn.cal gvrblk.cal gvrknt.cal; then
   run_program drawing_programs/dimension/dimension_drawing
+fi
+# The block-division drawing reads the condition files too; it always
+# writes its list, both pages and both vertex tables.
+if has_input gvrjkn.cal gvrblk.cal gvrknt.cal; then
+  run_program drawing_programs/block_division/block_division_drawing
 fi
 # The input check list reads the condition files too.
 if has_input gvrjkn.cal gvrblk.cal gvrknt.cal; then

@@ -19,15 +19,19 @@ set(loads_may_include loads report run model platform)
 set(diagrams_may_include diagrams loads weight earth_pressure report run model platform)
 set(calc_may_include calc diagrams loads weight earth_pressure report run model platform)
 # The other programs sit over model and report; the dimension drawing takes
-# its point lists from run/'s allocation routine.
+# its point lists from run/'s allocation routine, the block-division drawing
+# draws with the drawing kit of diagrams/.
 set(drawing_programs_may_include drawing_programs model platform)
 set(drawing_programs/dimension_may_include
     drawing_programs/dimension drawing_programs report run model platform)
 set(trial_wedge_may_include trial_wedge report model platform)
 set(check_list_may_include check_list report model platform)
+set(drawing_programs/block_division_may_include
+    drawing_programs/block_division drawing_programs diagrams report model platform)
 
 set(folders platform model run report earth_pressure weight loads diagrams calc
-    drawing_programs drawing_programs/dimension trial_wedge check_list)
+    drawing_programs drawing_programs/dimension drawing_programs/block_division
+    trial_wedge check_list)
 
 set(violations "")
 foreach(folder IN LISTS folders)

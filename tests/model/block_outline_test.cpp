@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "model/blocks_in_use.h"
 #include "model/clear_table.h"
 #include "model/design_model.h"
 #include "model/wall_base_level.h"
@@ -146,6 +147,34 @@ TEST_F(BlockOutlineTest, CaissonAndCellularOutlinesAreReadToTheMillimetre) {
     std::snprintf(printed, sizeof printed, "%.10f", v[1].y);
     EXPECT_STREQ(printed, "2.3000000000");  // not 2.2999999523
   }
+}
+
+TEST_F(BlockOutlineTest, DrawingOutlinePointsKeepTheStoredFloat) {
+  // The drawings take the float outline widened, not rounded: 2.3f reads
+  // 2.2999999523162842; every other kind reads as get_block_vertex gives it.
+  set_box(0, BLOCK_CAISSON);
+  set_polygon(1);
+  double x = UNTOUCHED_COORDINATE, y = UNTOUCHED_COORDINATE;
+  EXPECT_EQ(get_block_outline_point(0, 1, &x, &y), 0);
+  EXPECT_EQ(y, static_cast<double>(2.3f));
+  EXPECT_NE(y, 2.3);
+  EXPECT_EQ(get_block_outline_point(1, 1, &x, &y), 0);
+  EXPECT_EQ(x, 6.0);   // 1 + origin 5
+  EXPECT_EQ(y, -1.0);  // 2 + origin -3
+}
+
+TEST_F(BlockOutlineTest, ABlockIsInUseWhenItStandsOnACheckPointInUse) {
+  set_polygon(0);
+  set_polygon(1);
+  g_check_point_count = 1;
+  g_check_points[0].related_blocks[0] = 1;
+  g_check_points[0].related_blocks[2] = 1;  // an empty slot
+  g_check_points[1].related_blocks[1] = 1;  // a check point not in use
+  EXPECT_TRUE(is_block_in_use(0));
+  EXPECT_FALSE(is_block_in_use(1));
+  EXPECT_FALSE(is_block_in_use(2));
+  g_check_points[0].related_blocks[1] = 2;  // only a flag of exactly 1 counts
+  EXPECT_FALSE(is_block_in_use(1));
 }
 
 TEST_F(BlockOutlineTest, AnyOtherKindIsReadAsTheRoundedFloatOutline) {
