@@ -6,39 +6,9 @@
 
 namespace {
 
-// ---- Rows of chains around a view -------------------------------------------------
-
 int t() { return g_text_size; }
 
-// Below the view, 2t under its bottom.
-ChainRow bottom_row(const ViewFrame& v) {
-  return {false, v.origin_y + 2 * t(), v.origin_y + text_offset(1.8), v.origin_y + text_offset(2.2)};
-}
-// Below the first bottom row, 4.2t under the bottom.
-ChainRow second_bottom_row(const ViewFrame& v) {
-  const int from = v.origin_y + text_offset(4.0);
-  return {false, v.origin_y + text_offset(4.2), from, from + text_offset(0.4)};
-}
-// Above the view, 2t over its top.
-ChainRow top_row(const ViewFrame& v) {
-  const int from = view_top_edge(v) - text_offset(1.8);
-  return {false, view_top_edge(v) - 2 * t(), from, from - text_offset(0.4)};
-}
-// Above the first top row, 4.2t over the top.
-ChainRow second_top_row(const ViewFrame& v) {
-  const int from = view_top_edge(v) - text_offset(4.0);
-  return {false, view_top_edge(v) - text_offset(4.2), from, from - text_offset(0.4)};
-}
-// Right of the view, 2.4t beyond its right edge.
-ChainRow right_row(const ViewFrame& v) {
-  const int from = view_right_edge(v) + text_offset(2.2);
-  return {true, view_right_edge(v) + text_offset(2.4), from, from + text_offset(0.4)};
-}
-// Right of the first right row, 4.6t beyond the right edge.
-ChainRow second_right_row(const ViewFrame& v) {
-  const int from = view_right_edge(v) + text_offset(4.4);
-  return {true, view_right_edge(v) + text_offset(4.6), from, from + text_offset(0.4)};
-}
+const ChainRowStyle& rows = CAISSON_CHAIN_ROWS;
 
 void write_horizontal(DrawingPage* page, const ChainRow& row, int start, const DimensionChain& chain,
                       int step) {
@@ -49,12 +19,6 @@ void write_horizontal(DrawingPage* page, const ChainRow& row, int start, const D
 void write_vertical(DrawingPage* page, const ChainRow& row, const ViewFrame& v,
                     const DimensionChain& chain, int step) {
   write_chain_on_row(page, row, v.origin_y, chain, step, write_vertical_dimension_chain);
-}
-
-DimensionChain chain_of(std::initializer_list<double> entries) {
-  DimensionChain chain;
-  for (double entry : entries) chain.add(entry);
-  return chain;
 }
 
 // ---- Footings by shape code --------------------------------------------------------
@@ -138,13 +102,13 @@ void write_section_dimensions(const CaissonDimensions& c, DrawingPage* page) {
   add_left_footing_pair(bottom, c);
   add_cells_with_haunches(bottom, c.ws, c.wp, c.hv, c.a, c.n);
   add_right_footing_pair(bottom, c);
-  write_horizontal(page, bottom_row(v), v.origin_x, bottom, ALTERNATE_SIDES);
+  write_horizontal(page, bottom_row(v, rows), v.origin_x, bottom, ALTERNATE_SIDES);
 
   const int body_start = footing_on_left(c.code) ? v.origin_x + paper_length(c.f) : v.origin_x;
-  write_horizontal(page, top_row(v), body_start, walls_and_cells(c.ws, c.wp, c.a, c.n),
+  write_horizontal(page, top_row(v, rows), body_start, walls_and_cells(c.ws, c.wp, c.a, c.n),
                    ALTERNATE_SIDES);
-  write_horizontal(page, second_top_row(v), v.origin_x, overall_width_chain(c), ONE_SIDE);
-  write_vertical(page, right_row(v), v, chain_of({c.tf, c.hf, c.H - c.tf - c.hf}), ALTERNATE_SIDES);
+  write_horizontal(page, second_top_row(v, rows), v.origin_x, overall_width_chain(c), ONE_SIDE);
+  write_vertical(page, right_row(v, rows), v, chain_of({c.tf, c.hf, c.H - c.tf - c.hf}), ALTERNATE_SIDES);
 }
 
 void write_side_dimensions(const CaissonDimensions& c, int kind, DrawingPage* page) {
@@ -153,13 +117,13 @@ void write_side_dimensions(const CaissonDimensions& c, int kind, DrawingPage* pa
 
   DimensionChain bottom;
   add_cells_with_haunches(bottom, c.we, c.wq, c.hv, c.b, c.m);
-  write_horizontal(page, bottom_row(v), v.origin_x, bottom, ALTERNATE_SIDES);
-  write_horizontal(page, top_row(v), v.origin_x, walls_and_cells(c.we, c.wq, c.b, c.m),
+  write_horizontal(page, bottom_row(v, rows), v.origin_x, bottom, ALTERNATE_SIDES);
+  write_horizontal(page, top_row(v, rows), v.origin_x, walls_and_cells(c.we, c.wq, c.b, c.m),
                    ALTERNATE_SIDES);
-  write_horizontal(page, second_top_row(v), v.origin_x, chain_of({c.L}), ONE_SIDE);
-  write_vertical(page, right_row(v), v, chain_of({c.ts, c.hh, c.H - c.ts - c.hh}), ALTERNATE_SIDES);
+  write_horizontal(page, second_top_row(v, rows), v.origin_x, chain_of({c.L}), ONE_SIDE);
+  write_vertical(page, right_row(v, rows), v, chain_of({c.ts, c.hh, c.H - c.ts - c.hh}), ALTERNATE_SIDES);
   if (kind == BLOCK_CAISSON)
-    write_vertical(page, second_right_row(v), v, chain_of({c.H}), ALTERNATE_SIDES);
+    write_vertical(page, second_right_row(v, rows), v, chain_of({c.H}), ALTERNATE_SIDES);
 }
 
 // The footing's overall width of the plan: both sides, one side, or none.
@@ -179,11 +143,11 @@ void write_plan_dimensions(const CaissonDimensions& c, DrawingPage* page) {
   const ViewFrame& v = g_plan_view;
   write_view_title(page, v, 6 * t(), PLAN_VIEW_TITLE);
 
-  write_horizontal(page, bottom_row(v), v.origin_x, overall_width_chain(c), ONE_SIDE);
+  write_horizontal(page, bottom_row(v, rows), v.origin_x, overall_width_chain(c), ONE_SIDE);
   if (c.code != 5)
-    write_horizontal(page, second_bottom_row(v), v.origin_x, chain_of({plan_overall_width(c)}),
+    write_horizontal(page, second_bottom_row(v, rows), v.origin_x, chain_of({plan_overall_width(c)}),
                      ALTERNATE_SIDES);
-  write_vertical(page, right_row(v), v, chain_of({c.L}), ONE_SIDE);
+  write_vertical(page, right_row(v, rows), v, chain_of({c.L}), ONE_SIDE);
 }
 
 }  // namespace

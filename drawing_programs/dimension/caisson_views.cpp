@@ -1,27 +1,12 @@
 #include "drawing_programs/dimension/caisson_views.h"
 
+#include "drawing_programs/dimension/point_writer.h"
+
 #include "drawing_programs/dimension/view_frames.h"
 #include "drawing_programs/dimension/view_points.h"
 #include "model/wall_blocks.h"
 
 namespace {
-
-// Writes points into a list in order.
-class PointWriter {
- public:
-  explicit PointWriter(ViewPointList& list) : list_(list) {}
-  void add(double x, double y) {
-    list_.x[next_] = x;
-    list_.y[next_] = y;
-    ++next_;
-  }
-  // The point written last.
-  double last_x() const { return list_.x[next_ - 1]; }
-
- private:
-  ViewPointList& list_;
-  int next_ = 0;
-};
 
 // The side view: the outer bottom, the end walls and the cell floors with
 // their haunches, from the far end back to x = 0; each point is placed

@@ -13,10 +13,19 @@ constexpr int END_ROOM = 200;
 // How a family of chains marks and labels its segments.
 struct ChainStyle {
   const char* label_format;
-  double tick_factor;  // ticks reach trunc(factor·t) to either side
+  // Ticks reach trunc(factor·t) to either side of a horizontal and of a
+  // vertical chain.
+  double horizontal_tick;
+  double vertical_tick;
+  bool arrowheads;  // on every segment of ARROWHEAD_MINIMUM units or more
 };
 
-constexpr ChainStyle CAISSON_CHAIN{"%1.2f", 0.2};
+constexpr ChainStyle CAISSON_CHAIN{"%1.2f", 0.2, 0.2, false};
+constexpr ChainStyle ARROW_CHAIN{"%1.3f", 0.3, 0.2, true};
+
+constexpr int ARROWHEAD_MINIMUM = 100;
+constexpr int ARROWHEAD_LENGTH = 35;
+constexpr int ARROWHEAD_HALF_WIDTH = 10;
 
 // A chain runs along the paper x axis (to the right) or the paper y axis
 // (up the page). Positions along the chain grow by `direction` per paper
@@ -67,9 +76,18 @@ void draw_axis_line(DrawingPage* page, const ChainAxis& axis, int along1, int ac
   draw_view_line(page, axis.point(along1, across1), axis.point(along2, across2));
 }
 
+// Arrowheads at both ends of the segment from `a` to `e` along the chain.
+void draw_arrowheads(DrawingPage* page, const ChainAxis& axis, int a, int e) {
+  const int head = axis.direction * ARROWHEAD_LENGTH;
+  for (int side : {-ARROWHEAD_HALF_WIDTH, +ARROWHEAD_HALF_WIDTH})
+    draw_axis_line(page, axis, a, axis.line, a + head, axis.line + side);
+  for (int side : {-ARROWHEAD_HALF_WIDTH, +ARROWHEAD_HALF_WIDTH})
+    draw_axis_line(page, axis, e, axis.line, e - head, axis.line + side);
+}
+
 int write_chain(const ChainAxis& axis, const ChainStyle& style, int start, int count,
                 const double* lengths, int step, DrawingPage* page) {
-  const int tick = text_offset(style.tick_factor);
+  const int tick = text_offset(axis.vertical ? style.vertical_tick : style.horizontal_tick);
   int p = start;
   int side = +1;
   double total = 0.0;
@@ -79,6 +97,8 @@ int write_chain(const ChainAxis& axis, const ChainStyle& style, int start, int c
     const int seg = paper_length(lengths[i]);
     const int e = start + axis.direction * paper_length(total);
     if (i < count - 1) draw_axis_line(page, axis, e, axis.line - tick, e, axis.line + tick);
+    if (style.arrowheads && seg >= ARROWHEAD_MINIMUM)
+      draw_arrowheads(page, axis, e - axis.direction * seg, e);
 
     char label[64];
     std::snprintf(label, sizeof label, style.label_format, lengths[i]);
@@ -120,6 +140,16 @@ int write_vertical_dimension_chain(int x, int y, int count, const double* length
   return write_chain(vertical_axis(x), CAISSON_CHAIN, y, count, lengths, step, page);
 }
 
+int write_horizontal_arrow_dimension_chain(int x, int y, int count, const double* lengths,
+                                           int step, DrawingPage* page) {
+  return write_chain(horizontal_axis(y), ARROW_CHAIN, x, count, lengths, step, page);
+}
+
+int write_vertical_arrow_dimension_chain(int x, int y, int count, const double* lengths, int step,
+                                         DrawingPage* page) {
+  return write_chain(vertical_axis(x), ARROW_CHAIN, y, count, lengths, step, page);
+}
+
 void write_chain_on_row(DrawingPage* page, const ChainRow& row, int start,
                         const DimensionChain& chain, int step, ChainWriter writer) {
   const ChainAxis axis = row.vertical ? vertical_axis(row.base) : horizontal_axis(row.base);
@@ -131,4 +161,45 @@ void write_chain_on_row(DrawingPage* page, const ChainRow& row, int start,
     writer(row.base, start, chain.count, chain.length, step, page);
   else
     writer(start, row.base, chain.count, chain.length, step, page);
+}
+
+ChainRow bottom_row(const ViewFrame& v, const ChainRowStyle& style) {
+  return {false, v.origin_y + text_offset(2.0), v.origin_y + text_offset(style.near),
+          v.origin_y + text_offset(style.bottom_to)};
+}
+
+ChainRow second_bottom_row(const ViewFrame& v, const ChainRowStyle& style) {
+  const int from = v.origin_y + text_offset(style.far);
+  return {false, v.origin_y + text_offset(4.2), from, from + text_offset(style.span)};
+}
+
+ChainRow top_row(const ViewFrame& v, const ChainRowStyle& style) {
+  const int from = view_top_edge(v) - text_offset(style.near);
+  return {false, view_top_edge(v) - text_offset(2.0), from, from - text_offset(style.span)};
+}
+
+ChainRow second_top_row(const ViewFrame& v, const ChainRowStyle& style) {
+  const int from = view_top_edge(v) - text_offset(style.far);
+  return {false, view_top_edge(v) - text_offset(4.2), from, from - text_offset(style.span)};
+}
+
+ChainRow right_row(const ViewFrame& v, const ChainRowStyle& style) {
+  const int from = view_right_edge(v) + text_offset(style.right_near);
+  return {true, view_right_edge(v) + text_offset(2.4), from, from + text_offset(style.span)};
+}
+
+ChainRow second_right_row(const ViewFrame& v, const ChainRowStyle& style) {
+  const int from = view_right_edge(v) + text_offset(style.right_far);
+  return {true, view_right_edge(v) + text_offset(4.6), from, from + text_offset(style.span)};
+}
+
+ChainRow left_row(const ViewFrame& v, const ChainRowStyle& style) {
+  const int from = v.origin_x - text_offset(2.3);
+  return {true, v.origin_x - text_offset(2.0), from, from + text_offset(style.span)};
+}
+
+DimensionChain chain_of(std::initializer_list<double> entries) {
+  DimensionChain chain;
+  for (double entry : entries) chain.add(entry);
+  return chain;
 }

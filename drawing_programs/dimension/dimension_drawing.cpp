@@ -3,11 +3,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "drawing_programs/dimension/caisson_drawing.h"
-#include "drawing_programs/dimension/caisson_views.h"
+#include "drawing_programs/dimension/block_page_steps.h"
 #include "drawing_programs/dimension/drawable_blocks.h"
-#include "drawing_programs/dimension/l_block_drawing.h"
-#include "drawing_programs/dimension/l_block_views.h"
 #include "drawing_programs/dimension/view_frames.h"
 #include "drawing_programs/dimension/view_points.h"
 #include "drawing_programs/drawing_program_entry.h"
@@ -22,32 +19,6 @@
 #include "report/report_output.h"
 
 namespace {
-
-// The steps that draw one block page, in the order they are called.
-struct BlockPageSteps {
-  int (*build_views)(int slot);
-  int (*measure_views)(int slot);
-  int (*layout_views)(int slot);
-  int (*draw_outlines)(int slot, DrawingPage* page);
-  int (*draw_dimensions)(int slot, DrawingPage* page);
-};
-
-const BlockPageSteps CAISSON_PAGE = {
-    build_caisson_view_outlines, measure_caisson_views,
-    [](int) { return layout_caisson_views(); }, draw_caisson_outlines, draw_caisson_dimensions};
-const BlockPageSteps INCLINED_L_BLOCK_PAGE = {
-    build_inclined_l_block_view_outlines, measure_l_block_views, layout_l_block_views,
-    draw_inclined_l_block_outlines, draw_inclined_l_block_dimensions};
-const BlockPageSteps L_BLOCK_PAGE = {build_l_block_view_outlines, measure_l_block_views,
-                                     layout_l_block_views, draw_l_block_outlines,
-                                     draw_l_block_dimensions};
-
-constexpr int L_BLOCK_INCLINED_FRONT_WALL = 3;
-
-const BlockPageSteps& page_steps(const WallBlock& block) {
-  if (block.kind != BLOCK_L_SHAPED) return CAISSON_PAGE;
-  return block.shape_code == L_BLOCK_INCLINED_FRONT_WALL ? INCLINED_L_BLOCK_PAGE : L_BLOCK_PAGE;
-}
 
 // ---- The page head -----------------------------------------------------------
 

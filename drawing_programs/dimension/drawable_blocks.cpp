@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "drawing_programs/dimension/caisson_views.h"
 #include "drawing_programs/dimension/view_frames.h"
 #include "drawing_programs/dimension/view_points.h"
 #include "model/status_word.h"
@@ -39,12 +38,15 @@ void check_scale_divisor(int slot, bool positive, double sum, const char* item) 
 }
 
 // The views are built and measured as the page will build them, then freed.
-void check_box_block(int slot) {
-  const BoxLayout& box = g_blocks[slot].box;
-  check_cell_count(slot, box.cells_across, "横断方向の室数");
-  check_cell_count(slot, box.cells_along, "縦断方向の室数");
-  build_caisson_view_outlines(slot);
-  measure_caisson_views(slot);
+void check_block(int slot) {
+  const WallBlock& block = g_blocks[slot];
+  if (is_box_block(block)) {
+    check_cell_count(slot, block.box.cells_across, "横断方向の室数");
+    check_cell_count(slot, block.box.cells_along, "縦断方向の室数");
+  }
+  const BlockPageSteps& steps = page_steps(block);
+  steps.build_views(slot);
+  steps.measure_views(slot);
   check_scale_divisor(slot, views_have_width(), g_section_view.width + g_side_view.width,
                       "断面図と側面図の幅の合計");
   check_scale_divisor(slot, views_have_height(), g_section_view.height + g_plan_view.height,
@@ -54,10 +56,6 @@ void check_box_block(int slot) {
 
 }  // namespace
 
-bool is_block_to_draw(const WallBlock& block) {
-  return is_box_block(block) || block.kind == BLOCK_L_SHAPED;
-}
-
 bool any_block_to_draw() {
   for (const WallBlock& block : g_blocks)
     if (is_block_to_draw(block)) return true;
@@ -66,5 +64,5 @@ bool any_block_to_draw() {
 
 void check_blocks_to_draw() {
   for (int slot = 0; slot < MAX_BLOCKS; ++slot)
-    if (is_box_block(g_blocks[slot])) check_box_block(slot);
+    if (is_block_to_draw(g_blocks[slot])) check_block(slot);
 }

@@ -11,6 +11,7 @@
 #include "run/record_allocation.h"
 #include "tests/drawing_programs/dimension/caisson_blocks.h"
 #include "tests/drawing_programs/dimension/dimension_page_test.h"
+#include "tests/drawing_programs/dimension/l_blocks.h"
 #include "tests/support/file_text.h"
 #include "tests/support/run_outcome.h"
 
@@ -32,12 +33,6 @@ class DimensionDrawingTest : public DimensionPageTest {
   }
 };
 
-void set_l_block(int slot, int code, const char* name) {
-  g_blocks[slot].kind = BLOCK_L_SHAPED;
-  g_blocks[slot].shape_code = static_cast<std::int16_t>(code);
-  std::strcpy(g_blocks[slot].name, name);
-}
-
 // The portrait frame, the title rule and the title of a block page.
 std::string page_head(const char* page_name, const std::string& title) {
   return std::string(page_name) + "\n46  65\n" +
@@ -55,7 +50,7 @@ std::string page_head(const char* page_name, const std::string& title) {
 // has no end line.
 TEST_F(DimensionDrawingTest, OnePagePerBlockInSlotOrder) {
   set_example_caisson(3);
-  set_l_block(7, 2, "L-BLOCK");
+  set_l_block(7, {2, 5, 0.6, 1, 0, 6, 0.4, 0.5, 0, 10, 0.4, 0.2, 0, {2.5}}, "L-BLOCK");
   EXPECT_EQ(write_dimension_drawings(), 0);
   EXPECT_EQ(read_file("GVRKESON.PDT"),
             "寸法図\n"
@@ -68,7 +63,8 @@ TEST_F(DimensionDrawingTest, OnePagePerBlockInSlotOrder) {
   EXPECT_EQ(caisson.substr(0, head.size()), head);
   // The caisson's views follow: the section outline first.
   EXPECT_EQ(caisson.substr(head.size(), 2), "L ");
-  EXPECT_EQ(read_file("M_KZM07.PZK"), page_head("M_KZM07.PZK", "《 Ｌ型ブロック各部の寸法 》〈 L-BLOCK 〉"));
+  const std::string l_head = page_head("M_KZM07.PZK", "《 Ｌ型ブロック各部の寸法 》〈 L-BLOCK 〉");
+  EXPECT_EQ(read_file("M_KZM07.PZK").substr(0, l_head.size()), l_head);
   // The point lists are freed after each page.
   EXPECT_EQ(g_side_points.x, nullptr);
   EXPECT_EQ(g_plan_points.x, nullptr);
@@ -136,6 +132,10 @@ TEST_F(DimensionDrawingTest, BlocksThatCannotBeDrawnAreRefusedBeforeAnyOutput) {
                      {{0, 0}, {3, 0}});
        }),
        u8"2 番目のブロック (FLAT) の断面図と平面図の高さの合計 (0.000) が 0 以下のため"},
+      // An L-shaped block of no size: every point at (0, 0).
+      {"L-shaped block of no size",
+       good_then([] { set_l_block(6, {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, {}}, "EMPTY-L"); }),
+       u8"7 番目のブロック (EMPTY-L) の断面図と側面図の幅の合計 (0.000) が 0 以下のため"},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.label);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "drawing_programs/dimension/dimension_drawing.h"
+#include "tests/drawing_programs/dimension/dimension_page_test.h"
 #include "tests/support/example_run_test.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace fs = std::filesystem;
 
 // The program on every example data set: nothing on the terminal (the window
 // is never shown), status 0, the list with the run's own date and one page
-// per caisson, cellular and L-shaped slot, in slot order.
+// per caisson, cellular and L-shaped slot, in slot order, each complete.
 TEST_F(ExampleRunTest, EveryExampleDrawsItsBlocks) {
   const std::vector<fs::path> sets = example_data_sets();
   ASSERT_FALSE(sets.empty());
@@ -33,7 +34,13 @@ TEST_F(ExampleRunTest, EveryExampleDrawsItsBlocks) {
       char name[16];
       std::snprintf(name, sizeof name, "M_KZM%02d.PZK", slot);
       expected_list += "$1                  " + std::string(name) + "\n";
-      EXPECT_EQ(read_file(name).substr(0, 19), std::string(name) + "\n46  65\n");
+      const std::string page = read_file(name);
+      EXPECT_EQ(page.substr(0, 19), std::string(name) + "\n46  65\n");
+      // A complete page: the section, side and plan views, each titled and
+      // dimensioned.
+      const std::vector<std::vector<std::string>> views = texts_by_view(page);
+      ASSERT_EQ(views.size(), 4u) << name;
+      for (int view = 1; view <= 3; ++view) EXPECT_FALSE(views[view].empty()) << name;
       ++drawn;
     }
     EXPECT_GT(drawn, 0);
