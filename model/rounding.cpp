@@ -28,6 +28,9 @@ double round_quotient_last_digit(double q) {
 
 double round_magnitude_nearest_even(double q) {
   if (q == 0.0) return 0.0;
+  // Infinity, NaN and magnitudes that are already whole come back as they
+  // are: the exponent below is never taken of a value out of int's range.
+  if (!(q < FIRST_WHOLE_ONLY_QUOTIENT)) return q;
   int k = static_cast<int>(std::log10(q));  // truncated toward zero
   double epsilon = 1.0 / std::pow(10.0, 15 - k);
   double n = std::floor(q + epsilon);

@@ -126,4 +126,16 @@ TEST(RoundToUnit, NonFiniteValuesAndWholeQuotientsComeBackUnchanged) {
   }
 }
 
+// The nearest-even rule taken alone (the decimal rounding of the trial-wedge
+// program calls it directly) has the same guard.
+TEST(RoundMagnitudeNearestEven, NonFiniteAndWholeMagnitudesComeBackUnchanged) {
+  const double infinity = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(round_magnitude_nearest_even(infinity), infinity);
+  EXPECT_EQ(round_magnitude_nearest_even(1e303), 1e303);
+  EXPECT_EQ(round_magnitude_nearest_even(4503599627370496.0), 4503599627370496.0);  // 2^52
+  EXPECT_TRUE(std::isnan(round_magnitude_nearest_even(std::nan(""))));
+  // Below 2^52 the rule still rounds: 2.5 is a half, to the even 2.
+  EXPECT_EQ(round_magnitude_nearest_even(2.5), 2.0);
+}
+
 }  // namespace
