@@ -37,7 +37,7 @@ class TrialWedgeProgramTest : public TrialWedgeTest {
 // The example data set: the level-ground wall with Kh 0.15, whose wedge
 // (ω 49, Pa 595.898, W 1271.816, top point 14 cot 49° = 12.170014) is
 // worked out in the search test. The window is never shown; nothing is
-// printed; "mode.flg" is never written.
+// printed; "mode.flg" is never written. All four outputs are written.
 TEST_F(TrialWedgeProgramTest, ExampleRunsToExitCodeZeroWithoutStatusWord) {
   copy_data_set(examples_folder() / "deep_mixing_wall");
   EXPECT_EQ(run_entry(), 0) << boxes;
@@ -50,6 +50,10 @@ TEST_F(TrialWedgeProgramTest, ExampleRunsToExitCodeZeroWithoutStatusWord) {
   const std::string list = read_file("kusabi.pdt");
   EXPECT_EQ(list.substr(0, list.find('\n') + 1), "試行くさび法 土圧算定\n");
   EXPECT_NE(list.find("$0  KUSABI3.PFM\n"), std::string::npos);
+  // The drawing, named "JS_DTS1.PZK" on its first line, with ω 49.
+  const std::string drawing = read_file("kusabi1.pzk");
+  EXPECT_EQ(drawing.substr(0, 18), "JS_DTS1.PZK\n45 30\n");
+  EXPECT_NE(drawing.find("ω=49°\n"), std::string::npos);
 }
 
 // Without "kusabi.dat": the message, exit code 1, an older "mode.flg" kept
