@@ -1,6 +1,5 @@
 #include "calc/driver_settings.h"
 
-double g_wall_crest_level;
 int g_l_block_used;
 int g_caisson_used;
 int g_dynamic_water_level_index;

@@ -1,10 +1,10 @@
 #pragma once
 
 // Settings of a run that the calculation driver sets and the steps read.
+// The working crest level `g_wall_crest_level` lies in run/ with the case
+// state, since the earth-pressure steps read it too.
 
-// Crest level used by the calculation (m): the given crest level of the
-// condition file, copied at start-up.
-extern double g_wall_crest_level;
+#include "run/case_globals.h"
 
 // 1 when a block of that kind stands on at least one check point in use.
 extern int g_l_block_used;

@@ -10,6 +10,7 @@ char g_case_titles[4][CASE_TITLE_SIZE];
 int g_report_chapter;
 int g_report_section;
 int g_report_subsection;
+double g_wall_crest_level;
 double g_saved_rwl;
 
 namespace {

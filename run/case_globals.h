@@ -42,6 +42,10 @@ extern int g_report_subsection;
 // driver while the cases use their own.
 extern double g_saved_rwl;
 
+// Crest level used by the calculation (m): the given crest level of the
+// condition file, copied by the driver at start-up.
+extern double g_wall_crest_level;
+
 // The number of the case under way: 2 × tide + seismic flag in the tide
 // sweep and the ordinary/seismic pass (0 to 3), 4 + the design tide in the
 // wave-recession pass (4 to 6). It is the digit in the names of the case's

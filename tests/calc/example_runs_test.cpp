@@ -91,6 +91,26 @@ std::string numbered_name(const char* format, int digit, int index) {
   return name;
 }
 
+// The earth-pressure list of a case names the residual-water page of every
+// check point, and in a seismic case with computed earth pressure whose k'
+// comes from a formula the apparent-coefficient page of every check point.
+void expect_earth_pressure_section_pages(const std::string& list) {
+  const std::string text = read_file(list);
+  const int digit = list[3] - '0';
+  const bool seismic = digit == 1 || digit == 3;
+  const char* apparent_kh = g_kh_method == 2 ? "M_NIKN%1d%c.PFM"
+                            : g_kh_method == 3 ? "M_ARYK%1d%c.PFM"
+                                               : nullptr;
+  for (int p = 0; p < g_check_point_count; ++p) {
+    const std::string zan = numbered_name("M_ZAN%1d%c.PFM", digit, 'A' + p);
+    EXPECT_NE(text.find("$0  " + zan + "\n"), std::string::npos) << list << " " << zan;
+    if (seismic && g_earth_pressure_source == 0 && apparent_kh != nullptr) {
+      const std::string page = numbered_name(apparent_kh, digit, 'A' + p);
+      EXPECT_NE(text.find("$0  " + page + "\n"), std::string::npos) << list << " " << page;
+    }
+  }
+}
+
 // The weight entries of a block that stands at a check point, by its kind:
 // its own page, or for a polygon block its piece table in the page list.
 void expect_block_weight_entries(int digit, int slot, const std::string& list) {
@@ -224,7 +244,10 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
     // weight's pages are checked on their own; the earth-pressure section
     // leaves out pages with nothing to show, e.g. with given resultants).
     for (const std::string& list : expected_lists) {
-      if (list.find("DAT") != std::string::npos) expect_listed_pages_written(list);
+      if (list.find("DAT") != std::string::npos) {
+        expect_listed_pages_written(list);
+        expect_earth_pressure_section_pages(list);
+      }
       if (list == "GVR00SKJ.PDT" || list.find("BLK") != std::string::npos ||
           list.find("HSJ") != std::string::npos || list.find("DAT") != std::string::npos)
         continue;

@@ -177,6 +177,7 @@ TEST_F(PageListTest, OrdinaryCase) {
                        "$0  M_DAV0A.PFM",
                        "$1  GVR_ZSU.PFM",
                        "00  [6]",
+                       "$0  M_ZAN0A.PFM",
                        "$E"}));
 }
 
@@ -190,12 +191,13 @@ TEST_F(PageListTest, SeismicCasesNameTheTemplateOfTheMethod) {
     const char* list;
     const char* heading;
     const char* template_entry;
+    const char* apparent_kh_entry;  // "" for none
   };
   const Case cases[] = {
-      {0, 1, "GVR12DAT.PDT", "00  2.地震時(L.W.L. +0.000m) 安定計算", "$0  GVR_SHI1.PFM"},
-      {1, 2, "GVR32DAT.PDT", "00  2.地震時(H.W.L. +1.800m) 安定計算", "$0  GVR_SHI0.PFM"},
-      {0, 3, "GVR12DAT.PDT", "00  2.地震時(L.W.L. +0.000m) 安定計算", "$0  GVR_SHI2.PFM"},
-      {0, 4, "GVR12DAT.PDT", "00  2.地震時(L.W.L. +0.000m) 安定計算", "$0  GVR_SHI0.PFM"},
+      {0, 1, "GVR12DAT.PDT", "00  2.地震時(L.W.L. +0.000m) 安定計算", "$0  GVR_SHI1.PFM", ""},
+      {1, 2, "GVR32DAT.PDT", "00  2.地震時(H.W.L. +1.800m) 安定計算", "$0  GVR_SHI0.PFM", "$0  M_NIKN3A.PFM\n"},
+      {0, 3, "GVR12DAT.PDT", "00  2.地震時(L.W.L. +0.000m) 安定計算", "$0  GVR_SHI2.PFM", "$0  M_ARYK1A.PFM\n"},
+      {0, 4, "GVR12DAT.PDT", "00  2.地震時(L.W.L. +0.000m) 安定計算", "$0  GVR_SHI0.PFM", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.method);
@@ -217,8 +219,9 @@ TEST_F(PageListTest, SeismicCasesNameTheTemplateOfTheMethod) {
                          "01  2-1",
                          "$0  GVR_DKS1.PFM    GVR_DKS1.PZK",
                          "00  [1]",
-                         c.template_entry,
-                         dks.c_str(),
+                         c.template_entry}) +
+                  c.apparent_kh_entry +
+                  list_text({dks.c_str(),
                          "$1  GVR_DKK.PFM     GVR_DKK.PZK",
                          "00  [2]",
                          dkk.c_str(),
@@ -233,6 +236,7 @@ TEST_F(PageListTest, SeismicCasesNameTheTemplateOfTheMethod) {
                          (std::string("$0  M_DAV") + digit + "A.PFM").c_str(),
                          "$1  GVR_ZSU.PFM",
                          "00  [6]",
+                         (std::string("$0  M_ZAN") + digit + "A.PFM").c_str(),
                          "$E"}));
   }
 }
@@ -270,6 +274,7 @@ TEST_F(PageListTest, WaveRecessionCase) {
                        "$0  M_DAV4A.PFM",
                        "$1  GVR_ZSU.PFM",
                        "00  [6]",
+                       "$0  M_ZAN4A.PFM",
                        "$E"}));
   EXPECT_TRUE(file_exists("M_DKS4A.PFM"));
 }
@@ -303,7 +308,7 @@ TEST_F(PageListTest, ConversionGroupsComeFirst) {
                         "$0  M_DKS0A.PFM\n$1  GVR_DKK.PFM     GVR_DKK.PZK\n00  [3]\n"),
               std::string::npos)
         << list;
-    EXPECT_NE(list.find("$1  GVR_ZSU.PFM\n00  [7]\n$E\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("$1  GVR_ZSU.PFM\n00  [7]\n$0  M_ZAN0A.PFM\n$E\n"), std::string::npos) << list;
   }
 }
 
@@ -324,12 +329,13 @@ TEST_F(PageListTest, ConversionGroupFollowsTheLastCheckPoint) {
             std::string::npos);
 }
 
-// A check point without a layer of thickness gets no page and no entry.
+// A check point without a layer of thickness gets no earth-pressure page
+// and no entry; its residual-water page is written as for every check point.
 TEST_F(PageListTest, CheckPointWithoutLayersGetsNoPage) {
   set_pressure_points(check_point(1, -12.0), {{10.0, -10.0}, {11.0, -10.0}});
   run_pass(2);
   const std::string list = read_file("GVR02DAT.PDT");
-  EXPECT_EQ(list.find("0B.PFM"), std::string::npos) << list;
+  EXPECT_EQ(list.find("0B.PFM"), list.find("$0  M_ZAN0B.PFM\n") + 9) << list;
   EXPECT_FALSE(file_exists("M_DKS0B.PFM"));
   EXPECT_FALSE(file_exists("M_DAV0B.PFM"));
   EXPECT_EQ(forces(1).sum_ph, 0.0);
@@ -366,6 +372,7 @@ TEST_F(PageListTest, GivenIntensitiesStartAtTheResultants) {
                        "$0  M_DAV0A.PFM",
                        "$1  GVR_ZSU.PFM",
                        "00  [4]",
+                       "$0  M_ZAN0A.PFM",
                        "$E"}));
   EXPECT_FALSE(file_exists("M_DKS0A.PFM"));
   EXPECT_FALSE(file_exists("M_DKK0A.PFM"));
@@ -392,6 +399,7 @@ TEST_F(PageListTest, GivenResultantsSetTheSums) {
                        "01  2-1",
                        "$0  GVR_ZSU.PFM",
                        "00  [1]",
+                       "$0  M_ZAN2A.PFM",
                        "$E"}));
   EXPECT_EQ(forces(0).sum_ph, 25.0);
   EXPECT_EQ(forces(0).sum_pv, 10.0);
