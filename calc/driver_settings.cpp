@@ -2,6 +2,5 @@
 
 int g_l_block_used;
 int g_caisson_used;
-int g_dynamic_water_level_index;
 double g_sweep_saved_hwl;
 double g_sweep_saved_lwl;

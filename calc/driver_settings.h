@@ -10,11 +10,6 @@
 extern int g_l_block_used;
 extern int g_caisson_used;
 
-// Water level of the dynamic water pressure of the case, as an index of the
-// tide pair (`tide_level_of_pair`): 1 L.W.L. (L.W.L. cases and every
-// tide-sweep level), 0 H.W.L. (H.W.L. cases).
-extern int g_dynamic_water_level_index;
-
 // H.W.L. and L.W.L. as read, kept while the tide sweep moves L.W.L.
 extern double g_sweep_saved_hwl;
 extern double g_sweep_saved_lwl;

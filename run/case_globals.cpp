@@ -11,6 +11,7 @@ int g_report_chapter;
 int g_report_section;
 int g_report_subsection;
 double g_wall_crest_level;
+int g_dynamic_water_level_index;
 double g_saved_rwl;
 
 namespace {

@@ -46,6 +46,11 @@ extern double g_saved_rwl;
 // condition file, copied by the driver at start-up.
 extern double g_wall_crest_level;
 
+// Water level of the dynamic water pressure of the case, as an index of the
+// tide pair (`tide_level_of_pair`): 1 L.W.L. (L.W.L. cases and every
+// tide-sweep level), 0 H.W.L. (H.W.L. cases).
+extern int g_dynamic_water_level_index;
+
 // The number of the case under way: 2 × tide + seismic flag in the tide
 // sweep and the ordinary/seismic pass (0 to 3), 4 + the design tide in the
 // wave-recession pass (4 to 6). It is the digit in the names of the case's
