@@ -87,10 +87,6 @@ void write_subsection(std::FILE* list, int* subsection) {
   ++*subsection;
 }
 
-void call_diagram(ConversionDiagramWriter writer, std::FILE* list) {
-  if (writer != nullptr) writer(list);
-}
-
 using CheckPointPageWriter = int (*)(int check_point, std::FILE* page_list);
 
 void write_every_check_point(CheckPointPageWriter writer, std::FILE* list) {
@@ -103,13 +99,13 @@ void write_computed_groups(std::FILE* list, int* subsection) {
   *subsection = 1;
   if (g_partial_surcharge_count != 0 && g_embankment_shape_mode == NO_EMBANKMENT) {
     write_surcharge_conversion_entries(list);
-    call_diagram(g_conversion_diagram_writers.surcharge, list);
+    write_step_drawing(g_conversion_diagram_writers.surcharge, list);
     ++*subsection;
   }
   if (g_embankment_shape_mode == EMBANKMENT_SHAPE) {
     *subsection = 1;
     write_embankment_conversion_entries(list);
-    call_diagram(g_conversion_diagram_writers.embankment, list);
+    write_step_drawing(g_conversion_diagram_writers.embankment, list);
     ++*subsection;
   }
   const bool seismic = g_seismic_case != 0;

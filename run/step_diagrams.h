@@ -2,10 +2,11 @@
 
 #include <cstdio>
 
-// Drawings that a load step lists in its own page list, before the list's
-// end. The drawings are made a layer above the load steps, so the program
-// hands them in at the start of a run; a step skips a drawing that is not
-// set (a test of the step alone).
+// Drawings that a step lists in its own page list, before the list's end.
+// The drawings are made a layer above the steps, so the main calculator
+// hands them in at start; a step skips a drawing that is not set (a test of
+// the step alone). The earth-pressure pass takes its conversion diagrams the
+// same way (run/conversion_diagram_writers.h).
 using PageListDrawing = int (*)(std::FILE* page_list);
 
 // The dynamic-water-pressure drawing of a seismic case.

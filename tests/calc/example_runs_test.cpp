@@ -11,6 +11,7 @@
 #include "model/design_model.h"
 #include "platform/local_clock.h"
 #include "platform/process_exit.h"
+#include "report/report_output.h"
 #include "tests/support/example_data.h"
 #include "tests/support/file_text.h"
 #include "tests/support/scratch_directory.h"
@@ -219,6 +220,11 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
     std::vector<std::string> expected_lists = expected_page_lists();
     auto expect_case_lists = [&](int digit, int other_force_slot, bool surcharge_report) {
       const std::string n = std::to_string(digit);
+      // Dynamic water in the seismic cases where it is considered; the
+      // negative wave pressure in every wave-recession case.
+      if (digit < 4 && digit % 2 == 1 && g_dynamic_water_enabled == 1)
+        expected_lists.push_back("GVR" + n + "2DSA.PDT");
+      if (digit >= 4) expected_lists.push_back("GVR" + n + "2HAT.PDT");
       if (g_other_force_counts[other_force_slot] > 0) expected_lists.push_back("GVR" + n + "4GAI.PDT");
       if (surcharge_report && (g_wall_surcharge_flags[0] == 1 || g_wall_surcharge_flags[1] == 1))
         expected_lists.push_back("GVR" + n + "4JSK.PDT");
@@ -252,6 +258,25 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
           list.find("HSJ") != std::string::npos || list.find("DAT") != std::string::npos)
         continue;
       const std::string text = read_file(list);
+      if (list.find("DSA") != std::string::npos) {
+        // Template entries only: a heading field for every check point.
+        for (int c = 0; c < g_check_point_count; ++c) {
+          char name[CHECK_POINT_NAME_SIZE];
+          format_check_point_name(name, sizeof name, c);
+          EXPECT_NE(text.find("00  " + std::string(name) + " <"), std::string::npos) << text;
+        }
+        continue;
+      }
+      if (list.find("HAT") != std::string::npos) {
+        // The uplift page of every check point, named by the design tide.
+        const char tide = char(list[3] - 4);
+        for (int c = 0; c < g_check_point_count; ++c) {
+          const std::string page = std::string("M_YAT") + tide + char('A' + c) + ".PFM";
+          EXPECT_NE(text.find("$0  " + page + "\n"), std::string::npos) << text;
+          EXPECT_TRUE(file_exists(page)) << page;
+        }
+        continue;
+      }
       for (int c = 0; c < g_check_point_count; ++c) {
         const std::string page = "M_" + list.substr(5, 3) + list.substr(3, 1) + char('A' + c) + ".PFM";
         EXPECT_NE(text.find("$0  " + page + "\n"), std::string::npos) << text;
