@@ -15,8 +15,6 @@ namespace {
 
 constexpr double PI = 3.141592653589793;
 constexpr double TWO_PI = 6.283185307179586;
-constexpr int LINEAR = 3;
-constexpr int CONSTANT = 4;
 // A check point within this of the wall base takes the base pressure (m).
 constexpr double AT_BASE = 0.0001;
 
@@ -60,14 +58,14 @@ Distribution standing_wave(double tide, double crest, double base) {
   const double pb = rnd((p2 - p1) / (seabed_h - trough) * (base - trough) + p1);
   Distribution d;
   if (crest > tide) {
-    d.add(LINEAR, tide, trough, 0.0, p1);
-    d.add(LINEAR, trough, base, p1, pb);
+    d.add(RECESSION_LINEAR, tide, trough, 0.0, p1);
+    d.add(RECESSION_LINEAR, trough, base, p1, pb);
   } else if (crest > trough) {
     const double pc = rnd(p1 / (big_h - w.trough_rise) * (tide - crest));
-    d.add(LINEAR, crest, trough, pc, p1);
-    d.add(LINEAR, trough, base, p1, pb);
+    d.add(RECESSION_LINEAR, crest, trough, pc, p1);
+    d.add(RECESSION_LINEAR, trough, base, p1, pb);
   } else {
-    d.add(LINEAR, crest, base, p1, pb);
+    d.add(RECESSION_LINEAR, crest, base, p1, pb);
   }
   return d;
 }
@@ -84,17 +82,17 @@ Distribution breaking_wave(double tide, double crest, double base) {
   if (base_depth < hb) {
     const double p_base = breaking_pressure_at(pu, hb, base_depth);
     if (crest > tide)
-      d.add(LINEAR, tide, base, 0.0, p_base);
+      d.add(RECESSION_LINEAR, tide, base, 0.0, p_base);
     else
-      d.add(LINEAR, crest, base, breaking_pressure_at(pu, hb, tide - crest), p_base);
+      d.add(RECESSION_LINEAR, crest, base, breaking_pressure_at(pu, hb, tide - crest), p_base);
   } else if (crest > tide) {
-    d.add(LINEAR, tide, trough, 0.0, pu);
-    d.add(CONSTANT, trough, base, pu, pu);
+    d.add(RECESSION_LINEAR, tide, trough, 0.0, pu);
+    d.add(RECESSION_CONSTANT, trough, base, pu, pu);
   } else if (crest > trough) {
-    d.add(LINEAR, crest, trough, breaking_pressure_at(pu, hb, tide - crest), pu);
-    d.add(CONSTANT, trough, base, pu, pu);
+    d.add(RECESSION_LINEAR, crest, trough, breaking_pressure_at(pu, hb, tide - crest), pu);
+    d.add(RECESSION_CONSTANT, trough, base, pu, pu);
   } else {
-    d.add(CONSTANT, crest, base, pu, pu);
+    d.add(RECESSION_CONSTANT, crest, base, pu, pu);
   }
   return d;
 }

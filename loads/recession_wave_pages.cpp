@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int LINEAR = 3;
 // Pressures below this give no table row (kN/m2).
 constexpr double ACTING_PRESSURE = 0.00001;
 // Toe points closer than this give no uplift width (m).
@@ -53,7 +52,7 @@ void add_uplift_rule(ReportPage* page, const char* joints) {
 int table_rows(const RecessionProfile& p) {
   int rows = 0;
   for (int k = 0; k < p.segments_above; ++k) {
-    if (p.segment_shape[k] == LINEAR) {
+    if (p.segment_shape[k] == RECESSION_LINEAR) {
       rows += acts(p.segment_pressure[k][0]) + acts(p.segment_pressure[k][1]);
     } else {
       rows += acts(p.segment_pressure[k][0]);
@@ -68,7 +67,7 @@ void add_pressure_rows(ReportPage* page, RecessionProfile& p, double zc, CheckPo
   for (int k = 0; k < p.segments_above; ++k) {
     const double top = p.segment_level[k][0], bottom = p.segment_level[k][1];
     const double height = top - bottom;
-    if (p.segment_shape[k] == LINEAR) {
+    if (p.segment_shape[k] == RECESSION_LINEAR) {
       for (int j = 0; j < 2; ++j) {
         const double pressure = p.segment_pressure[k][j];
         if (!acts(pressure)) continue;

@@ -12,45 +12,12 @@
 #include "model/wall_base_level.h"
 #include "report/report_output.h"
 #include "run/case_levels.h"
-#include "tests/loads/loads_step_test.h"
+#include "tests/loads/recession_case_test.h"
 #include "tests/support/file_text.h"
 
 namespace {
 
-// The standing wave of the profile tests (tide "TIDE-A" 0.0, H 3, T 8 s,
-// sea bed -12, w0 10.1, crest +3.0, base -10.0): segments [0 → -2.509,
-// 0 → 25.341] and [-2.509 → -10, 25.341 → 20.901], base pressure 22.21931.
-class RecessionPagesTest : public LoadsStepTest {
- protected:
-  void SetUp() override {
-    LoadsStepTest::SetUp();
-    set_case_under_way(1, 2, 0, 0);
-    g_water_unit_weight = 10.1;
-    g_wall_crest_level = 3.0;
-    g_wall_base_level = -10.0;
-    g_recession_uplift_mode = 0;
-    RecessionConditions& c = g_recession_conditions;
-    c.enabled = 1;
-    c.wave_formula = 1;
-    std::strcpy(c.tide_name[0], "TIDE-A");
-    c.tide_level[0] = 0.0;
-    c.wave_height[0] = 3.0;
-    c.wave_period[0] = 8.0;
-    c.seabed_level_h[0] = -12.0;
-    c.seabed_level_d[0] = -12.0;
-    set_page_list_heading(2, 2);
-  }
-
-  // Check points at `levels`, moment reference x 0, toes `x0`, `x1`.
-  static void use_levels(const std::vector<double>& levels, double x0, double x1) {
-    for (int i = 0; i < static_cast<int>(levels.size()); ++i) {
-      set_check_point(i, 0.0, levels[i], 9.0, 3.0, {});
-      g_uplift_toe_points[i].x[0] = x0;
-      g_uplift_toe_points[i].x[1] = x1;
-    }
-    use_check_points(static_cast<int>(levels.size()));
-  }
-};
+using RecessionPagesTest = RecessionCaseTest;
 
 const std::string LIST_HEAD = "  26  12  16   9  30   0        DATA\n";
 const std::string PRESSURE_TABLE_HEAD =

@@ -10,48 +10,14 @@
 #include "loads/recession_wave_pass.h"
 #include "model/wall_base_level.h"
 #include "run/case_levels.h"
-#include "tests/loads/loads_step_test.h"
+#include "tests/loads/recession_case_test.h"
 #include "tests/support/file_text.h"
 #include "tests/support/run_outcome.h"
 
 namespace {
 
-// The first design tide of the wave-recession pass ("TIDE-A" at 0.0): w0
-// 10.1, crest +3.0, base -10.0; the standing wave H 3, T 8 s over the sea
-// bed at -12 (h = d = 12, 2H = 6 < d), L from the period.
-class RecessionWaveTest : public LoadsStepTest {
+class RecessionWaveTest : public RecessionCaseTest {
  protected:
-  void SetUp() override {
-    LoadsStepTest::SetUp();
-    set_case_under_way(1, 2, 0, 0);
-    g_water_unit_weight = 10.1;
-    g_wall_crest_level = 3.0;
-    g_wall_base_level = -10.0;
-    g_recession_uplift_mode = 0;
-    RecessionConditions& c = g_recession_conditions;
-    c.enabled = 1;
-    c.wave_formula = 1;
-    std::strcpy(c.tide_name[0], "TIDE-A");
-    set_tide(0.0, 3.0, 8.0, -12.0, -12.0);
-    set_page_list_heading(2, 2);
-  }
-
-  static void set_tide(double tide, double height, double period, double seabed_h,
-                       double seabed_d) {
-    RecessionConditions& c = g_recession_conditions;
-    c.tide_level[0] = tide;
-    c.wave_height[0] = height;
-    c.wave_period[0] = period;
-    c.seabed_level_h[0] = seabed_h;
-    c.seabed_level_d[0] = seabed_d;
-  }
-
-  static void use_levels(const std::vector<double>& levels) {
-    for (int i = 0; i < static_cast<int>(levels.size()); ++i)
-      set_check_point(i, 0.0, levels[i], 9.0, 3.0, {});
-    use_check_points(static_cast<int>(levels.size()));
-  }
-
   static void build() {
     compute_recession_wave_parameters();
     build_recession_pressure_profile();
