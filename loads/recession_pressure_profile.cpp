@@ -8,7 +8,6 @@
 #include "model/rounding.h"
 #include "model/wall_base_level.h"
 #include "run/case_globals.h"
-#include "run/case_levels.h"
 #include "run/work_areas.h"
 
 namespace {

@@ -5,7 +5,6 @@
 
 #include "model/design_model.h"
 #include "model/wall_base_level.h"
-#include "run/case_levels.h"
 #include "tests/loads/loads_step_test.h"
 
 // The first design tide of the wave-recession pass under way ("TIDE-A" at

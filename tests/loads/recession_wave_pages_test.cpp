@@ -11,7 +11,6 @@
 #include "loads/recession_wave_pass.h"
 #include "model/wall_base_level.h"
 #include "report/report_output.h"
-#include "run/case_levels.h"
 #include "tests/loads/recession_case_test.h"
 #include "tests/support/file_text.h"
 

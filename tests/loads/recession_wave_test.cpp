@@ -9,7 +9,6 @@
 #include "loads/recession_pressure_profile.h"
 #include "loads/recession_wave_pass.h"
 #include "model/wall_base_level.h"
-#include "run/case_levels.h"
 #include "tests/loads/recession_case_test.h"
 #include "tests/support/file_text.h"
 #include "tests/support/run_outcome.h"
