@@ -5,7 +5,6 @@
 #include "platform/data_files.h"
 #include "platform/line_reader.h"
 
-int g_option_keson = 1;
 int g_option_henshin;
 int g_option_wq_tnrb;
 

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "run/base_width_option.h"
+#include "run/triangle_lever_option.h"
 
 // The optional one-line option files of the working directory, read once at
 // start-up. An absent file leaves its default.
 
-// "KESON": lever arm of the triangular parts of caissons and L-shaped blocks
-// (default 1).
-extern int g_option_keson;
+// "KESON": `g_option_keson` (run/triangle_lever_option.h).
 // "HENSHIN" and "WQ_TNRB": read and kept; no output depends on them
 // (default 0).
 extern int g_option_henshin;

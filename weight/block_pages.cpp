@@ -37,9 +37,9 @@ void begin_block_page(ReportPage* page, const char* prefix, int slot) {
   begin_report_page(page, "%s%1d%02d.PFM", prefix, case_number(), slot);
 }
 
-void add_block_heading(ReportPage* page, int slot) {
+void add_block_heading(ReportPage* page, int slot, const char* title) {
   add_blank_lines(page, 1);
-  add_page_line(page, "    《%c:%s》 ", block_letter(slot), g_blocks[slot].name);
+  add_page_line(page, "    《%c:%s》 %s", block_letter(slot), g_blocks[slot].name, title);
 }
 
 void add_block_table_head(ReportPage* page, const char* first_head_format, const char* label) {

@@ -39,8 +39,9 @@ void set_half_to_row(LoadSum* half, const BlockTableRow& row);
 // Starts the page "<prefix><case digit><slot>.PFM" of a block slot.
 void begin_block_page(ReportPage* page, const char* prefix, int slot);
 
-// The blank line and "    《<letter>:<name>》 " that open every block page.
-void add_block_heading(ReportPage* page, int slot);
+// The blank line and "    《<letter>:<name>》 " that open every block page,
+// followed by `title` ("重量の算定" and the like; empty on most pages).
+void add_block_heading(ReportPage* page, int slot, const char* title = "");
 
 // The head of a block table (top border, the first head line formatted with
 // the unit-weight label, the units line, the separator) and its bottom

@@ -38,6 +38,15 @@ void check_not_zero(int slot, const char* item, double value) {
   if (value == 0.0) refuse_size(slot, item, value, " 0 ");
 }
 
+// A cell count that the mean cell positions are divided by.
+void check_cell_count(int slot, const char* item, int count) {
+  if (count >= 1) return;
+  char message[256];
+  std::snprintf(message, sizeof message, "%s の %d 番目のブロックの%s (%d) が 1 未満です。",
+                FILE_TITLE, slot + 1, item, count);
+  fail_with_error_box(message);
+}
+
 void check_sizes(int slot) {
   const WallBlock& block = g_blocks[slot];
   if (weight_is_per_block(block.kind)) check_positive(slot, "長さ L", block_length(block));
@@ -45,6 +54,10 @@ void check_sizes(int slot) {
     check_not_zero(slot, "幅 B", block.weight_given.block_width);
     check_not_zero(slot, "高さ H", block.weight_given.block_height);
     check_not_zero(slot, "長さ L", block.weight_given.block_length);
+  }
+  if (block.kind == BLOCK_CAISSON || block.kind == BLOCK_CELLULAR) {
+    check_cell_count(slot, "横断方向の室数", block.box.cells_across);
+    check_cell_count(slot, "縦断方向の室数", block.box.cells_along);
   }
   if (block.kind == BLOCK_CATALOGUE)
     check_not_zero(slot, "既製形状の長さ L",

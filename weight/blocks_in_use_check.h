@@ -7,6 +7,8 @@
 //   every report-order walk);
 // - a caisson, cellular or L-shaped block has a length L above 0 (its
 //   weight is divided by it);
+// - a caisson or cellular block has at least one cell across and along (the
+//   mean cell positions are divided by the counts);
 // - a block given by weight has a box B × H × L without a zero size (its
 //   apparent unit weights are divided by the box volume), and the shape of a
 //   catalogue-shape block a length L other than 0 (its weight per metre is

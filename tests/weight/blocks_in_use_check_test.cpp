@@ -17,6 +17,8 @@ class BlocksInUseCheckTest : public WeightStepTest {
     // Slot 2 (the third block), a caisson of length 15, on check point a.
     set_block_head(2, BLOCK_CAISSON, 0, "ケーソン", 0, 0, 24, 14, 24);
     g_blocks[2].box.dimensions[8] = 15.0;
+    g_blocks[2].box.cells_across = 1;
+    g_blocks[2].box.cells_along = 1;
     stand_on(2, {0});
   }
 };
@@ -65,6 +67,39 @@ TEST_F(BlocksInUseCheckTest, RefusesABoxShapedBlockWithoutLength) {
   }
 }
 
+// The mean cell positions of a caisson or cellular block divide by its cell
+// counts; an L-shaped block's counts are buttresses and are not checked.
+TEST_F(BlocksInUseCheckTest, RefusesABoxBlockWithoutCells) {
+  struct CellCase {
+    BlockKind kind;
+    int across, along;
+    const char8_t* message;  // nullptr: accepted
+  };
+  const CellCase cases[] = {
+      {BLOCK_CAISSON, 0, 4, u8"の横断方向の室数 (0) が 1 未満です。"},
+      {BLOCK_CAISSON, 3, 0, u8"の縦断方向の室数 (0) が 1 未満です。"},
+      {BLOCK_CELLULAR, -1, 2, u8"の横断方向の室数 (-1) が 1 未満です。"},
+      {BLOCK_CELLULAR, 2, 0, u8"の縦断方向の室数 (0) が 1 未満です。"},
+      {BLOCK_CAISSON, 1, 1, nullptr},
+      {BLOCK_L_SHAPED, 0, 0, nullptr},
+  };
+  for (const CellCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " " << c.across << "x" << c.along);
+    g_blocks[2].kind = c.kind;
+    g_blocks[2].l_block.dimensions[8] = 15.0;
+    g_blocks[2].box.cells_across = static_cast<std::int16_t>(c.across);
+    g_blocks[2].box.cells_along = static_cast<std::int16_t>(c.along);
+    g_blocks[2].l_block.cells_across = static_cast<std::int16_t>(c.across);
+    g_blocks[2].l_block.cells_along = static_cast<std::int16_t>(c.along);
+    const auto outcome = run_catching_end([] { check_blocks_in_use(); });
+    if (c.message == nullptr) {
+      EXPECT_EQ(outcome.exit_code, -100);
+      continue;
+    }
+    expect_refused(outcome, {utf8(u8"ブロック設定ファイル (GVRBLK.CAL) の 3 番目のブロック"),
+                             utf8(c.message)});
+  }
+}
 
 TEST_F(BlocksInUseCheckTest, RefusesAZeroSizeThatAWeightIsDividedBy) {
   struct SizeCase {

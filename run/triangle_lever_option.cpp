@@ -1,0 +1,3 @@
+#include "run/triangle_lever_option.h"
+
+int g_option_keson = 1;
