@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "tests/support/file_text.h"
@@ -125,6 +127,150 @@ TEST_F(CaissonWeightTest, C1BothPages) {
                 rule +
                 "   │    合  計      │   40148.720│*  6.000│* -4.837│  240901.866│ -194200.472│\n"
                 "   └────────┴──────┴────┴────┴──────┴──────┘\n");
+}
+
+// The count of lines of a page (line 2).
+int stated_lines(const std::string& page) {
+  const std::size_t first = page.find('\n');
+  return std::stoi(page.substr(first + 1));
+}
+
+bool has_line(const std::string& page, const std::string& line) {
+  return page.find(line + "\n") != std::string::npos;
+}
+
+// C2 = C1 with kv = kh = 0.2 (3 × 4 cells: 4·3·4 = 48 cell corners).
+// Concrete adds: vertical haunches 0.2·0.2·11.9/2·48 = 11.424, across
+// 7.4·0.2·0.2/2·8 = 1.184, along 0.2·11.75·0.2/2·6 = 1.410, corners
+// 0.2³/3·48 = 0.128: ΣV 528.111 + 14.146 = 542.257, W 12674.664 + 274.176 +
+// 28.416 + 33.840 + 3.072 = 13014.168.
+// Lid (not the last layer): the vertical haunches only, 0.2·0.2·0.5/2·48 =
+// 0.480: V 57.406 − 0.480 = 56.926, W 1297.376 − 10.848 = 1286.528.
+// Sand (the last layer), deductions on the slab: across (2.9 − 0.4)·0.2·0.2
+// /2·(1·4·2) = 0.400 and 2.45·0.04/2·16 = 0.784; along 0.2·2.9·0.2/2·12 =
+// 0.696 and 0.2·2.975·0.2/2·12 = 0.714; vertical 0.2·0.2·11.4/2·48 =
+// 10.944; corners 0.128: V 1308.834 − 13.666 = 1295.168, W 26176.680 −
+// 273.320 = 25903.360. Total W 40204.056; ΣV 1894.351 (kv = kh: the concrete
+// added is the fill removed). N = 8 + (12 + 6 + 11) + 2·3 = 43.
+TEST_F(CaissonWeightTest, C2WithHaunches) {
+  g_blocks[0].box.dimensions[BOX_VERTICAL_HAUNCH] = 0.2;
+  g_blocks[0].box.dimensions[BOX_HORIZONTAL_HAUNCH] = 0.2;
+  weigh();
+  EXPECT_NEAR(weight().w, 40204.056, 1e-9);
+  EXPECT_NEAR(weight().sum_v, 1894.351, 1e-9);
+  EXPECT_NEAR(weight().x_g, 6.000, 1e-9);
+  EXPECT_NEAR(weight().y_g, -4.838, 1e-9);
+  const std::string volumes = read_file("BKVV_000.PFM");
+  EXPECT_EQ(stated_lines(volumes), 43);
+  for (const char* line : {
+           "   │垂直ハンチ      │ 0.20x 0.20x11.900x1/2│  48│    11.424│  24.000│     274.176│",
+           "   │水平ハンチ横断側│ 7.40x 0.20x 0.200x1/2│   8│     1.184│  24.000│      28.416│",
+           "   │水平ハンチ縦断側│ 0.20x11.75x 0.200x1/2│   6│     1.410│  24.000│      33.840│",
+           "   │隅角部ハンチ    │ 0.20x 0.20x 0.200x1/3│  48│     0.128│  24.000│       3.072│",
+           "   │    小  計      │                            │   542.257│        │   13014.168│",
+           "   │      垂直ハンチ│ 0.20x 0.20x 0.500x1/2│  48│    -0.480│  22.600│     -10.848│",
+           "   │    小  計      │                            │    56.926│        │    1286.528│",
+           "   │    水平横ハンチ│ 2.50x 0.20x 0.200x1/2│   8│    -0.400│  20.000│      -8.000│",
+           "   │                │ 2.45x 0.20x 0.200x1/2│  16│    -0.784│  20.000│     -15.680│",
+           "   │    水平縦ハンチ│ 0.20x 2.90x 0.200x1/2│  12│    -0.696│  20.000│     -13.920│",
+           "   │                │ 0.20x 2.98x 0.200x1/2│  12│    -0.714│  20.000│     -14.280│",
+           "   │      垂直ハンチ│ 0.20x 0.20x11.400x1/2│  48│   -10.944│  20.000│    -218.880│",
+           "   │    隅角部ハンチ│ 0.20x 0.20x 0.200x1/3│  48│    -0.128│  20.000│      -2.560│",
+           "   │    小  計      │                            │  1295.168│        │   25903.360│",
+           "   │    合  計      │                            │  1894.351│        │   40204.056│"})
+    EXPECT_TRUE(has_line(volumes, line)) << line;
+  // The sand's deductions in its order: sizes, across, along, vertical,
+  // corner, subtotal.
+  EXPECT_LT(volumes.find("2.45x 0.20x 0.200"), volumes.find("0.20x 2.90x 0.200"));
+  EXPECT_LT(volumes.find("0.20x 2.98x 0.200"), volumes.find("0.20x 0.20x11.400"));
+  // Centroid page: the corner deduction on the slab, x = 18.05/3 → 6.017,
+  // y = 0.6 + 3·0.2/8 − 11 = −10.325; W·x = −2.56·6.017 = −15.40352 →
+  // −15.404, W·y = 26.432. The across deduction of 2.50 at the one cell of
+  // that width (2.900), y = 0.6 + 0.2/3 − 11 → −10.333: W·x −23.200, W·y
+  // 82.664.
+  const std::string centroids = read_file("BKVM_000.PFM");
+  EXPECT_EQ(stated_lines(centroids), 43);
+  EXPECT_TRUE(has_line(centroids,
+                       "   │    隅角部ハンチ│      -2.560│   6.017│ -10.325│     -15.404│      26.432│"));
+  EXPECT_TRUE(has_line(centroids,
+                       "   │    水平横ハンチ│      -8.000│   2.900│ -10.333│     -23.200│      82.664│"));
+}
+
+// Kept as the block is designed: the member rows size the horizontal
+// haunches kh × kh, the fill deductions kv × kh, so with kv 0.2 and kh 0.3
+// the concrete added and the fill removed differ. Member row: (8.6 −
+// 2·3·0.3)·0.3·0.3/2·8 = 6.8·0.09/2·8 = 2.448, W 58.752; deduction of the
+// 2.90 cells: 2.5·0.2·0.3/2·8 = 0.600, W −12.000.
+TEST_F(CaissonWeightTest, HorizontalHaunchesSizedByKhInConcreteAndByKvAndKhInFill) {
+  g_blocks[0].box.dimensions[BOX_VERTICAL_HAUNCH] = 0.2;
+  g_blocks[0].box.dimensions[BOX_HORIZONTAL_HAUNCH] = 0.3;
+  weigh();
+  const std::string volumes = read_file("BKVV_000.PFM");
+  EXPECT_TRUE(has_line(
+      volumes, "   │水平ハンチ横断側│ 6.80x 0.30x 0.300x1/2│   8│     2.448│  24.000│      58.752│"));
+  EXPECT_TRUE(has_line(
+      volumes, "   │    水平横ハンチ│ 2.50x 0.20x 0.300x1/2│   8│    -0.600│  20.000│     -12.000│"));
+}
+
+// A caisson without fill: the member rows and one subtotal, which the total
+// repeats; N = 8 + 8 + 2 = 18. With nx = ny = 1 the partition rows (count
+// 0) weigh nothing and are not printed: 8 + 6 + 2 = 16.
+TEST_F(CaissonWeightTest, WithoutFillAndWithRowsOfCountZero) {
+  g_blocks[0].box.part_count = 0;
+  weigh();
+  std::string volumes = read_file("BKVV_000.PFM");
+  EXPECT_EQ(stated_lines(volumes), 18);
+  EXPECT_TRUE(has_line(volumes,
+                       "   │    小  計      │                            │   528.111│        │   12674.664│\n"
+                       "   ├────────┼──────────────┼─────┼────┼──────┤\n"
+                       "   │    合  計      │                            │   528.111│        │   12674.664│"));
+
+  g_blocks[0].box.cells_across = 1;
+  g_blocks[0].box.cells_along = 1;
+  weigh();
+  volumes = read_file("BKVV_000.PFM");
+  EXPECT_EQ(stated_lines(volumes), 16);
+  EXPECT_EQ(volumes.find("隔  壁"), std::string::npos);
+  EXPECT_EQ(stated_lines(read_file("BKVM_000.PFM")), 16);
+}
+
+// Eight layers of 1.0 m over the four cell sizes with haunches (kv = kh =
+// 0.2): 12 member rows, 7 layers of 4 + 1 + 1 rows, the last of 4 + 2 + 2 +
+// 1 + 1 + 1: 65 rows. N = 8 + 65 + 2·9 = 91. Per layer 19.14 + 37.62 +
+// 19.575 + 38.475 = 114.810 less the vertical haunches 0.2·0.2·1/2·48 =
+// 0.960; the last layer less 0.4 + 0.784 + 0.696 + 0.714 + 0.128 = 2.722
+// more, still on the slab although the layer ends at 4.5 above the base:
+// ΣV = 542.257 + 8·113.850 − 2.722 = 1450.335.
+TEST_F(CaissonWeightTest, EightLayersOverFourSizes) {
+  BoxLayout& box = g_blocks[0].box;
+  box.dimensions[BOX_VERTICAL_HAUNCH] = 0.2;
+  box.dimensions[BOX_HORIZONTAL_HAUNCH] = 0.2;
+  box.part_count = 8;
+  for (int layer = 0; layer < 8; ++layer) {
+    char name[16];
+    std::snprintf(name, sizeof name, "layer %d", layer);
+    set_layer(box, layer, name, 1.0, 10.0);
+  }
+  weigh();
+  EXPECT_NEAR(weight().sum_v, 1450.335, 1e-9);
+  const std::string volumes = read_file("BKVV_000.PFM");
+  EXPECT_EQ(stated_lines(volumes), 91);
+  // 8 + 91 lines after line 2 counted: the page holds N + 2 lines.
+  EXPECT_EQ(std::count(volumes.begin(), volumes.end(), '\n'), 93);
+  EXPECT_TRUE(has_line(read_file("BKVM_000.PFM"),
+                       "   │    水平横ハンチ│      -4.000│   2.900│ -10.333│     -11.600│      41.332│"));
+}
+
+// A layer name longer than 16 bytes whose 16th byte begins a kanji is cut
+// before the kanji and padded: "a中詰め砂利石材料" (17 bytes) prints as
+// "a中詰め砂利石材 ".
+TEST_F(CaissonWeightTest, LayerNameCutBeforeASplitKanji) {
+  set_layer(g_blocks[0].box, 1, "a中詰め砂利石材料", 11.4, 20.0);
+  weigh();
+  EXPECT_NE(read_file("BKVV_000.PFM").find("   │a中詰め砂利石材 │ 2.90x 3.30x11.400"),
+            std::string::npos);
+  EXPECT_NE(read_file("BKVM_000.PFM").find("   │a中詰め砂利石材 │    4363.920│"),
+            std::string::npos);
 }
 
 }  // namespace
