@@ -15,6 +15,7 @@
 #include "tests/support/example_data.h"
 #include "tests/support/file_text.h"
 #include "tests/support/scratch_directory.h"
+#include "weight/block_loads.h"
 
 namespace {
 
@@ -125,11 +126,35 @@ void expect_block_weight_entries(int digit, int slot, const std::string& list) {
     EXPECT_NE(list.find("$0  " + page + "\n"), std::string::npos) << page;
     EXPECT_TRUE(file_exists(page)) << page;
   }
+  if (block.kind == BLOCK_CAISSON) {
+    for (const char* prefix : {"BKVV_", "BKVM_"}) {
+      const std::string page = prefix + numbered_name("%1d%02d.PFM", digit, slot);
+      EXPECT_NE(list.find("$0  " + page + "\n"), std::string::npos) << page;
+      EXPECT_TRUE(file_exists(page)) << page;
+    }
+  }
   if (block.kind == BLOCK_POLYGON) {
     const std::string table = std::string("$0  GVR_BK00.PFM\n00  《") +
                               char('A' + g_block_report_order[slot]) + ":" + block.name + "》 \n";
     EXPECT_NE(list.find(table), std::string::npos) << slot;
   }
+}
+
+// A caisson weighs the whole block: the vertical weights show W divided by
+// its length; its buoyancy is per metre and shows undivided.
+void expect_caisson_sums(int digit, int p, int slot, const std::string& vertical) {
+  const WallBlock& block = g_blocks[slot];
+  char shown[64];
+  std::snprintf(shown, sizeof shown, "%12.3f / %6.3f", g_block_loads[slot].half[0].w,
+                block.box.dimensions[8]);
+  EXPECT_NE(vertical.find(shown), std::string::npos) << shown;
+  EXPECT_GT(g_block_loads[slot].half[0].w, 0.0);
+  const std::string buoyancy = read_file(numbered_name("M_FKV%1d%c.PFM", digit, 'A' + p));
+  const std::string row = std::string("│ ") + char('A' + g_block_report_order[slot]) + "│" +
+                          block.name;
+  const std::size_t at = buoyancy.find(row);
+  if (at == std::string::npos || g_block_loads[slot].half[1].w == 0.0) return;
+  EXPECT_EQ(buoyancy.substr(at, buoyancy.find('\n', at) - at).find(" / "), std::string::npos);
 }
 
 // The wall-weight pages of the computed cases: an ordinary case (an even
@@ -155,6 +180,7 @@ void expect_wall_weight_pages() {
         const std::string row = std::string("│ ") + char('A' + g_block_report_order[slot]) +
                                 "│" + g_blocks[slot].name;
         EXPECT_NE(vertical.find(row), std::string::npos) << slot;
+        if (g_blocks[slot].kind == BLOCK_CAISSON) expect_caisson_sums(digit, p, slot, vertical);
       }
     }
   }
