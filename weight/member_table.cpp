@@ -30,17 +30,26 @@ void add_rule(ReportPage* page, const std::string& rule) {
   add_page_line(page, "%s%s", TABLE_INDENT, rule.c_str());
 }
 
+// Opens a page of the table: N = 8 + P + M, the block heading with `title`,
+// the top rule, the two head lines and the separator under them.
+void begin_table_page(ReportPage* page, const char* prefix, int slot, const char* title,
+                      const std::vector<WeightTableRow>& rows, const std::string& top,
+                      const char* const (&head)[2], const std::string& separator) {
+  begin_block_page(page, prefix, slot);
+  page->stated_line_count = weight_table_line_count(rows);
+  add_block_heading(page, slot, title);
+  add_rule(page, top);
+  add_page_line(page, "%s", head[0]);
+  add_page_line(page, "%s", head[1]);
+  add_rule(page, separator);
+}
+
 void write_volume_page(const WeightTableLayout& layout, int slot,
                        const std::vector<WeightTableRow>& rows, const LoadSum& total,
                        std::FILE* page_list) {
   ReportPage page;
-  begin_block_page(&page, layout.volume_prefix, slot);
-  page.stated_line_count = weight_table_line_count(rows);
-  add_block_heading(&page, slot, "重量の算定");
-  add_rule(&page, layout.volume_top);
-  add_page_line(&page, "%s", layout.volume_head[0]);
-  add_page_line(&page, "%s", layout.volume_head[1]);
-  add_rule(&page, layout.volume_separator);
+  begin_table_page(&page, layout.volume_prefix, slot, "重量の算定", rows, layout.volume_top,
+                   layout.volume_head, layout.volume_separator);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const WeightTableRow& r = rows[i];
     if (!is_printed(r)) continue;
@@ -68,13 +77,8 @@ void write_centroid_page(const WeightTableLayout& layout, int slot,
                          const std::vector<WeightTableRow>& rows, const LoadSum& total,
                          std::FILE* page_list) {
   ReportPage page;
-  begin_block_page(&page, layout.centroid_prefix, slot);
-  page.stated_line_count = weight_table_line_count(rows);
-  add_block_heading(&page, slot, "重心の算定");
-  add_rule(&page, layout.centroid_top);
-  add_page_line(&page, "%s", layout.centroid_head[0]);
-  add_page_line(&page, "%s", layout.centroid_head[1]);
-  add_rule(&page, layout.centroid_separator);
+  begin_table_page(&page, layout.centroid_prefix, slot, "重心の算定", rows, layout.centroid_top,
+                   layout.centroid_head, layout.centroid_separator);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const WeightTableRow& r = rows[i];
     if (!is_printed(r)) continue;
