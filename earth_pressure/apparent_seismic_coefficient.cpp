@@ -40,12 +40,17 @@ int select_layer_kh(int check_point, int layer, int end, double surcharge, doubl
     *out = g_kh_earth_pressure;
   } else if (g_kh_method == GIVEN_APPARENT_KH) {
     *out = g_apparent_kh_input;
-  } else if (g_kh_method == STRATA_FORMULA) {
-    compute_apparent_kh_by_strata(check_point, layer, end, surcharge, out, final);
   } else {
-    compute_apparent_kh_at_point(check_point, layer, end, surcharge, out);
+    compute_apparent_kh_by_formula(check_point, layer, end, surcharge, out, final);
   }
   return 0;
+}
+
+int compute_apparent_kh_by_formula(int check_point, int layer, int end, double surcharge,
+                                   double* out, int final) {
+  if (g_kh_method == STRATA_FORMULA)
+    return compute_apparent_kh_by_strata(check_point, layer, end, surcharge, out, final);
+  return compute_apparent_kh_at_point(check_point, layer, end, surcharge, out);
 }
 
 int compute_apparent_kh_by_strata(int check_point, int layer, int /*end*/, double surcharge,

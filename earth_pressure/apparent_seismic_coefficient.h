@@ -15,6 +15,11 @@
 int select_layer_kh(int check_point, int layer, int end, double surcharge, double* out,
                     int final);
 
+// k' by the formula of the method: the strata formula when `g_kh_method`
+// is 3, else the point formula; `final` as for the strata formula. Returns 0.
+int compute_apparent_kh_by_formula(int check_point, int layer, int end, double surcharge,
+                                   double* out, int final);
+
 // Strata formula over the soil strata of the case:
 // k' = k · (2(ΣT2 + w) + T2[s]) / (2(ΣT3 + w) + T3[s]), s the first stratum
 // whose bottom lies below the layer's top (the last stratum when none

@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "earth_pressure/apparent_seismic_coefficient.h"
+#include "earth_pressure/layer_formulas.h"
 #include "earth_pressure/point_surcharge.h"
 #include "earth_pressure/pressure_layers.h"
 #include "earth_pressure/wedge_conversion.h"
-#include "earth_pressure/wedge_formulas.h"
 #include "model/design_model.h"
 #include "model/rounding.h"
-#include "model/status_word.h"
 #include "run/case_globals.h"
 #include "run/surcharge_zone_flags.h"
 #include "run/work_areas.h"
@@ -17,10 +16,6 @@
 bool g_surcharge_iteration_never_settles = false;
 
 namespace {
-
-constexpr const char* WARNING_CAPTION = "Waring";
-constexpr const char* ITERATION_DOES_NOT_SETTLE =
-    "上載荷重の換算で崩壊角の変動が大きいため収束できません";
 
 constexpr int GIVEN_APPARENT_KH = 1;
 constexpr int STRATA_FORMULA = 3;
@@ -30,48 +25,17 @@ constexpr int NO_EMBANKMENT = 0;
 constexpr int WEIGHT_OWN_LAYERS = 0;
 constexpr int WEIGHT_CHECK_POINT_LOWEST = 1;
 
-// The angles of a layer for the formulas, in radians.
-struct LayerAngles {
-  double beta;
-  double phi;
-  double delta;
-  double psi;
-};
-
-LayerAngles layer_angles(int check_point, int layer, int condition) {
-  const BackfillSoil& soil = g_check_points[check_point].soil;
-  return {degrees_to_radians(soil.beta), degrees_to_radians(soil.phi[layer]),
-          degrees_to_radians(soil.delta[layer][condition]),
-          degrees_to_radians(g_earth_pressure_work[check_point].wall_angle[layer])};
-}
-
-double active_ka(const LayerAngles& a, double theta) {
-  double ka = 0.0;
-  compute_active_ka(a.beta, a.phi, a.delta, a.psi, theta, &ka);
-  return round_to_unit(ka, 0.0001, ROUND_NEAREST_EVEN);
-}
-
-double failure_angle(const LayerAngles& a, double theta) {
-  double zeta = 0.0;
-  compute_sand_failure_angle(a.beta, a.phi, a.delta, a.psi, theta, &zeta);
-  return zeta;
-}
-
 // ---- Ordinary ------------------------------------------------------------------
 
 void compute_ordinary_check_point(int i) {
   find_point_surcharge(i);
-  const CheckPoint& point = g_check_points[i];
   EarthPressureWork& work = g_earth_pressure_work[i];
-  for (int j = 0; j < pressure_layer_count(point); ++j) {
-    if (!layer_has_thickness(point, j)) continue;
-    const LayerAngles angles = layer_angles(i, j, g_seismic_case);
-    for (int e = LAYER_TOP; e <= LAYER_BOTTOM; ++e) {
-      work.ka[j][e] = active_ka(angles, 0.0);
-      work.failure_angle[j][e] = radians_to_degrees(failure_angle(angles, 0.0));
-      convert_surcharge_on_wedge(i, j, e, &work.surcharge[j][e], &work.emergence_x[j]);
-    }
-  }
+  const auto compute_end = [&](int j, int e, const LayerAngles& angles) {
+    work.ka[j][e] = active_ka(angles, 0.0);
+    work.failure_angle[j][e] = radians_to_degrees(failure_angle(angles, 0.0));
+    convert_surcharge_on_wedge(i, j, e, &work.surcharge[j][e], &work.emergence_x[j]);
+  };
+  for_each_layer_end_with_thickness(i, g_seismic_case, compute_end);
 }
 
 // ---- Seismic iteration ------------------------------------------------------------
@@ -114,7 +78,7 @@ void iterate_layer_surcharge(int i, int j) {
     else
       previous = omega;
   }
-  if (!settled) fail_with_message_box(WARNING_CAPTION, ITERATION_DOES_NOT_SETTLE);
+  if (!settled) fail_unsettled_iteration();
   work.surcharge[j][LAYER_BOTTOM] = previous;
 }
 
@@ -138,8 +102,7 @@ void compute_seismic_check_point(int i) {
 // The top end of a layer starting at R.W.L. takes the coefficient of the
 // layer above when the intensity is to be continuous there.
 bool continuous_at_water_level(const CheckPoint& point, int j, int e) {
-  return e == LAYER_TOP && j > 0 &&
-         std::fabs(point.pressure_point_level[j] - g_rwl) < 0.0001 &&
+  return top_end_at_water_level(point, j, e) &&
          (g_kh_method == GIVEN_APPARENT_KH || g_kh_method == STRATA_FORMULA) &&
          g_seismic_rwl_intensity_mode == CONTINUOUS_AT_RWL;
 }

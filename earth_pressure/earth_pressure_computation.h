@@ -29,7 +29,7 @@ int compute_earth_pressure_seismic();
 // every check point takes the ω of the last check point's lowest point.
 void apply_surcharge_weight_rule();
 
-// For tests: while set, no iteration of the seismic surcharge conversion
-// counts as settled, so the run meets the end for an iteration that does
-// not settle.
+// For tests: while set, no round of the seismic surcharge iteration (nor of
+// the iteration of k' in the coefficient-table computation) counts as
+// settled, so the run meets the end for an iteration that does not settle.
 extern bool g_surcharge_iteration_never_settles;

@@ -20,17 +20,19 @@ double top_point_x(int check_point) { return g_check_points[check_point].pressur
 
 }  // namespace
 
-void find_point_surcharge(int check_point) {
+void find_point_surcharge(int check_point, PartialZoneTest test) {
   const double x0 = top_point_x(check_point);
   const SurchargeZones& zones = g_surcharge_zones;
+  const bool every_zone = test == PartialZoneTest::EVERY_ZONE;
   int count = 0;
   double w = 0.0;
   for (int z = 0; z < SURCHARGE_ZONES; ++z) {
     if (g_surcharge_zone_active[z] == 0 || !(zones.end_x[z] > x0)) continue;
     if (zones.start_x[z] <= x0) {
       w = zone_intensity(z);
-      if (zones.end_x[z] < UNBOUNDED_SURCHARGE_END && w > INTENSITY_TOLERANCE) ++count;
-    } else if (zone_intensity(z) > INTENSITY_TOLERANCE) {
+      if (zones.end_x[z] < UNBOUNDED_SURCHARGE_END && (every_zone || w > INTENSITY_TOLERANCE))
+        ++count;
+    } else if (every_zone || zone_intensity(z) > INTENSITY_TOLERANCE) {
       ++count;
     }
   }

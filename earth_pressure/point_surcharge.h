@@ -14,12 +14,17 @@ extern double g_point_surcharge;
 // `find_point_surcharge` left it (the conversion report entries go by it).
 extern int g_check_point_partial_surcharge_counts[MAX_CHECK_POINTS];
 
+// Which zones count as partial: only those that load the ground (an
+// intensity above 0.0001), or every one by its position alone.
+enum class PartialZoneTest { LOADED_ZONES, EVERY_ZONE };
+
 // For check point `check_point`, among the zones active in the case that end
 // beyond x0: a zone over x0 gives w and counts when it is bounded and w is
 // more than 0.0001; a zone beginning behind x0 counts when its own intensity
-// is more than 0.0001. Sets `g_point_surcharge`, `g_partial_surcharge_count`
-// and the check point's entry of the counts.
-void find_point_surcharge(int check_point);
+// is more than 0.0001 (with EVERY_ZONE both count whatever their
+// intensity). Sets `g_point_surcharge`, `g_partial_surcharge_count` and the
+// check point's entry of the counts.
+void find_point_surcharge(int check_point, PartialZoneTest test = PartialZoneTest::LOADED_ZONES);
 
 // The surcharge over the top point x0 of `check_point` as the conversion
 // takes it: the intensity of the first active zone in index order with
