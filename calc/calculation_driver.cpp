@@ -78,12 +78,7 @@ void set_case_titles_and_prefix() {
 }
 
 // 1 when a block slot of `kind` stands on at least one check point in use.
-int block_kind_in_use(BlockKind kind) {
-  for (int slot = 0; slot < MAX_BLOCKS; ++slot) {
-    if (g_blocks[slot].kind == kind && is_block_in_use(slot)) return 1;
-  }
-  return 0;
-}
+int block_kind_in_use(BlockKind kind) { return first_block_in_use(kind) >= 0 ? 1 : 0; }
 
 // ---- Tide sweep pitch -----------------------------------------------------
 

@@ -13,6 +13,12 @@ bool is_block_in_use(int slot) {
   return false;
 }
 
+int first_block_in_use(int kind) {
+  for (int slot = 0; slot < MAX_BLOCKS; ++slot)
+    if (g_blocks[slot].kind == kind && is_block_in_use(slot)) return slot;
+  return -1;
+}
+
 void widen_by_blocks_in_use(PointExtent* extent, BlockVertexReader read_vertex) {
   for (int slot = 0; slot < MAX_BLOCKS; ++slot) {
     if (!is_block_in_use(slot)) continue;

@@ -5,6 +5,10 @@
 // measures, weighs or draws the wall body considers only the blocks in use.
 bool is_block_in_use(int slot);
 
+// The first slot (in slot order) of a block of `kind` in use; -1 when there
+// is none.
+int first_block_in_use(int kind);
+
 // The smallest and largest x and level of a set of points (m).
 struct PointExtent {
   double x_min;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/driver_settings.h"
 #include "calc/main_entry.h"
 #include "model/design_model.h"
 #include "platform/local_clock.h"
@@ -195,6 +196,67 @@ std::string without_negative_reaction_boxes(std::string boxes) {
   return boxes;
 }
 
+// The cases of the ordinary/seismic and the wave-recession pass in the order
+// they are computed, with the level and label that head their blocks in the
+// result tables.
+struct ComputedCase {
+  int digit;
+  double level;
+  std::string label;  // without the final point of "L.W.L."
+};
+
+std::vector<ComputedCase> result_table_cases() {
+  std::vector<ComputedCase> cases;
+  for (int tide = 0; tide < 2; ++tide)
+    for (int condition = 0; condition < 2; ++condition)
+      if (g_case_flags[tide][condition] == 1)
+        cases.push_back({2 * tide + condition, tide == 0 ? g_lwl : g_hwl, tide == 0 ? "L.W.L" : "H.W.L"});
+  if (g_recession_conditions.enabled == 1)
+    for (int r = 0; r < COMPUTED_RECESSION_TIDES; ++r)
+      if (g_recession_conditions.tide_enabled[r] == 1)
+        cases.push_back({4 + r, g_recession_conditions.tide_level[r],
+                         g_recession_conditions.tide_name[r]});
+  return cases;
+}
+
+// "GVRRES.CSV" heads one block per computed case with its number, level and
+// label; "GVRHSK.CSV" holds the two variants of each, in the same order.
+// The side files are named by the stem of "DT_PATH": ".SIN" always, ".KSN"
+// with a caisson and ".KL2" with an L-shaped block in use. The condition
+// data table is never written.
+void expect_result_tables_and_side_files() {
+  const std::vector<ComputedCase> cases = result_table_cases();
+  const std::string results = read_file("GVRRES.CSV");
+  std::string reactions;
+  for (const ComputedCase& c : cases) {
+    const bool recession = c.digit >= 4;
+    char head[128];
+    std::snprintf(head, sizeof head, "\n%d\n%8.3f\n%s%s\n", c.digit, c.level, c.label.c_str(),
+                  recession ? "" : ".");
+    EXPECT_NE(results.find(head), std::string::npos) << head;
+    for (int variant = 0; variant < 2; ++variant) {
+      std::snprintf(head, sizeof head, "%d,%d,", c.digit, variant);
+      reactions += head;
+    }
+  }
+  std::string reaction_heads;
+  const std::string table = read_file("GVRHSK.CSV");
+  std::size_t line = table.find('\n', table.find('\n') + 1) + 1;  // after the header
+  for (bool head = true; line < table.size(); head = !head) {
+    const std::size_t end = table.find('\n', line);
+    if (head) reaction_heads += table.substr(line, table.find(',', table.find(',', line) + 1) - line + 1);
+    line = end + 1;
+  }
+  EXPECT_EQ(reaction_heads, reactions);
+
+  std::string stem = read_file("DT_PATH");
+  stem = stem.substr(0, stem.find_first_of("\r\n"));
+  EXPECT_TRUE(file_exists(stem + ".SIN")) << stem;
+  EXPECT_EQ(file_exists(stem + ".KSN"), g_caisson_used == 1) << stem;
+  EXPECT_EQ(file_exists(stem + ".KL2"), g_l_block_used == 1) << stem;
+  EXPECT_FALSE(file_exists("GVRDAT.CSV"));
+}
+
 class ExampleRunTest : public ScratchDirectoryTest {
  protected:
   void TearDown() override {
@@ -310,6 +372,7 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
       }
     }
     expect_wall_weight_pages();
+    expect_result_tables_and_side_files();
     EXPECT_EQ(window.substr(0, window.find('\n')), utf8(u8"重力式"));
   }
 }
