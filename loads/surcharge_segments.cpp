@@ -4,8 +4,6 @@
 #include "model/design_model.h"
 #include "run/work_areas.h"
 
-SurchargeSegments g_surcharge_segments;
-
 namespace {
 
 // For the last edge the level two points ahead counts as this, so the last

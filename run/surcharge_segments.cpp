@@ -1,0 +1,3 @@
+#include "run/surcharge_segments.h"
+
+SurchargeSegments g_surcharge_segments;
