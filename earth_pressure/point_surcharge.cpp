@@ -1,8 +1,13 @@
 #include "earth_pressure/point_surcharge.h"
 
+#include <cmath>
+
+#include "earth_pressure/pressure_layers.h"
 #include "model/design_model.h"
+#include "model/plane_geometry.h"
 #include "run/case_globals.h"
 #include "run/surcharge_zone_flags.h"
+#include "run/work_areas.h"
 
 double g_point_surcharge;
 int g_check_point_partial_surcharge_counts[MAX_CHECK_POINTS];
@@ -48,4 +53,23 @@ double surcharge_over_top_point(int check_point) {
     if (g_surcharge_zone_active[z] != 0 && zones.start_x[z] <= x0 && x0 < zones.end_x[z])
       return zone_intensity(z);
   return 0.0;
+}
+
+double surcharge_over_embankment_top_point(int check_point) {
+  const double x0 = top_point_x(check_point);
+  const SurchargeZones& zones = g_surcharge_zones;
+  for (int z = 0; z < SURCHARGE_ZONES; ++z)
+    if (std::fabs(zones.end_x[z] - zones.start_x[z]) >= EQUALITY_TOLERANCE &&
+        zones.start_x[z] <= x0 && x0 < zones.end_x[z])
+      return zone_intensity(z);
+  return 0.0;
+}
+
+double surcharge_from_layer_above(int check_point, int layer,
+                                  double (*over_top_point)(int check_point)) {
+  const CheckPoint& point = g_check_points[check_point];
+  for (int m = layer - 1; m >= 0; --m)
+    if (layer_has_thickness(point, m))
+      return g_earth_pressure_work[check_point].surcharge[m][LAYER_BOTTOM];
+  return over_top_point(check_point);
 }

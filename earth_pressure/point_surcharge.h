@@ -30,3 +30,15 @@ void find_point_surcharge(int check_point, PartialZoneTest test = PartialZoneTes
 // takes it: the intensity of the first active zone in index order with
 // start ≤ x0 < end; 0 when there is none.
 double surcharge_over_top_point(int check_point);
+
+// The same over the top of an embankment: the intensity of the first zone in
+// index order with start ≤ x0 < end whose start and end differ by 0.0001 or
+// more, whether it acts in the case or not; 0 when there is none.
+double surcharge_over_embankment_top_point(int check_point);
+
+// The surcharge at the top end of `layer` (below the first) of
+// `check_point`: the bottom value of the nearest layer with thickness above
+// it, or, when every layer above is a ledge, `over_top_point` of the check
+// point.
+double surcharge_from_layer_above(int check_point, int layer,
+                                  double (*over_top_point)(int check_point));

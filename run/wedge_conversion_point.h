@@ -8,13 +8,18 @@
 // over the wedge. Printed by the conversion report entries and drawn by the
 // embankment diagram.
 
-inline constexpr int MAX_WEDGE_POLYGONS = 4;
-inline constexpr int MAX_WEDGE_POLYGON_VERTICES = 32;
+// One polygon per embankment stratum: the five embankment layers, one of
+// them cut at R.W.L., make at most six strata.
+inline constexpr int MAX_WEDGE_POLYGONS = MAX_EMBANKMENT_LAYERS + 1;
+// The walk along the embankment gives at most its 16 points, the surface
+// point and the emergence point; each of the five cuts at a stratum bottom
+// inserts at most one point on each of the 17 edges of the walk.
+inline constexpr int MAX_WEDGE_POLYGON_VERTICES = 128;
 inline constexpr int MAX_WEDGE_ZONE_ROWS = 4;
 
 struct WedgeConversionPoint {
-  int polygon_count;                                                       // at most 4
-  int vertex_count[MAX_WEDGE_POLYGONS];                                    // at most 32 each
+  int polygon_count;                                                       // at most 6
+  int vertex_count[MAX_WEDGE_POLYGONS];                                    // at most 128 each
   double vertex_x[MAX_WEDGE_POLYGONS][MAX_WEDGE_POLYGON_VERTICES];         // (m)
   double vertex_y[MAX_WEDGE_POLYGONS][MAX_WEDGE_POLYGON_VERTICES];         // (m)
   double area_terms[MAX_WEDGE_POLYGONS][MAX_WEDGE_POLYGON_VERTICES];       // per-vertex area terms

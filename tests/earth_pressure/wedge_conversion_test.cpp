@@ -163,13 +163,4 @@ TEST_F(WedgeConversionTest, SeismicTopEndFromTheLayerAbove) {
   EXPECT_EQ(omega, 8.0);
 }
 
-// Until the embankment conversion is built, embankment mode 1 answers 0.
-TEST_F(WedgeConversionTest, EmbankmentAnswersZeroForNow) {
-  set_zone(0, 0.0, 999.0, 10.0);
-  g_embankment_shape_mode = 1;
-  convert(LAYER_BOTTOM);
-  EXPECT_EQ(omega_, 0.0);
-  EXPECT_EQ(emergence_, 0.0);
-}
-
 }  // namespace
