@@ -8,8 +8,8 @@
 // emergence point xw.
 //
 // With partial surcharge zones (embankment mode not 1) the zones are cut by
-// the wedge top [x0, xw]. The embankment conversion (mode 1) is not built
-// yet: it answers ω 0 and emergence x 0.
+// the wedge top [x0, xw]. With the embankment (mode 1) the embankment inside
+// the wedge and the zones on its surface are converted (embankment_wedge.h).
 //
 // Both variants take the check point, the layer and its end (LAYER_TOP or
 // LAYER_BOTTOM) and write ω and the emergence x through the two outputs;
