@@ -304,7 +304,11 @@ TEST_F(PageListTest, ConversionGroupsComeFirst) {
     run_pass(1);
     EXPECT_EQ(s_diagrams, std::vector<std::string>{mode ? "embankment" : "surcharge"});
     const std::string list = read_file("GVR02DAT.PDT");
-    EXPECT_NE(list.find("01  2-1\n$0  GVR_DKS0.PFM    GVR_DKS0.PZK\n00  [2]\n"
+    EXPECT_NE(list.find(mode ? "01  2-1\n$0  GVR_MR00.PFM    GVR_JK00.PZK\n"
+                             : "01  2-1\n$0  GVR_JK00.PFM    GVR_JK00.PZK\n"),
+              std::string::npos)
+        << list;
+    EXPECT_NE(list.find("\n$0  GVR_DKS0.PFM    GVR_DKS0.PZK\n00  [2]\n"
                         "$0  M_DKS0A.PFM\n$1  GVR_DKK.PFM     GVR_DKK.PZK\n00  [3]\n"),
               std::string::npos)
         << list;
