@@ -114,6 +114,48 @@ void expect_earth_pressure_section_pages(const std::string& list) {
   }
 }
 
+// Which conversion entries an earth-pressure list holds.
+struct ConversionEntriesSeen {
+  bool embankment = false;
+  bool surcharge = false;
+};
+
+// With computed earth pressure the embankment (mode 1) or the partial
+// surcharge zones get their conversion entries right after the section's
+// field line: the head of the case's condition, then per reported point a
+// title that names its check point (the last one in weight mode 2, without
+// title). The embankment entries come in every computed case.
+void expect_conversion_entries(const std::string& list, ConversionEntriesSeen* seen) {
+  const std::string text = read_file(list);
+  const int digit = list[3] - '0';
+  const char condition = (digit == 1 || digit == 3) ? '1' : '0';
+  const std::string embankment_head =
+      std::string("$0  GVR_MR0") + condition + ".PFM    GVR_JK0" + condition + ".PZK\n";
+  const std::string surcharge_head =
+      std::string("$0  GVR_JK0") + condition + ".PFM    GVR_JK0" + condition + ".PZK\n";
+  const std::size_t after_field_line = text.find('\n', text.find("\n01  ") + 1) + 1;
+  if (g_earth_pressure_source != 0) {
+    EXPECT_EQ(text.find("GVR_JK02.PFM"), std::string::npos) << list;
+    return;
+  }
+  if (g_embankment_shape_mode == 1) {
+    EXPECT_EQ(text.compare(after_field_line, embankment_head.size(), embankment_head), 0) << list;
+    seen->embankment = true;
+  } else if (text.compare(after_field_line, surcharge_head.size(), surcharge_head) == 0) {
+    seen->surcharge = true;
+  } else {
+    EXPECT_EQ(text.find("GVR_JK02.PFM"), std::string::npos) << list;
+    return;
+  }
+  const bool titled = g_multi_surcharge_weight_mode == 0 || g_multi_surcharge_weight_mode == 1;
+  for (int c = titled ? 0 : g_check_point_count - 1; c < g_check_point_count; ++c) {
+    char name[CHECK_POINT_NAME_SIZE];
+    format_check_point_name(name, sizeof name, c);
+    const std::string entry = titled ? "GVR_JK02.PFM\n00  " + std::string(name) + " <" : "GVR_JK02.PFM\n";
+    EXPECT_NE(text.find(entry), std::string::npos) << list << " " << name;
+  }
+}
+
 // The weight entries of a block that stands at a check point, by its kind:
 // its own page, or for a polygon block its piece table in the page list.
 void expect_block_weight_entries(int digit, int slot, const std::string& list) {
@@ -270,6 +312,7 @@ class ExampleRunTest : public ScratchDirectoryTest {
 TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
   const std::vector<fs::path> sets = example_data_sets();
   ASSERT_FALSE(sets.empty());
+  ConversionEntriesSeen conversion_entries;
   for (const fs::path& folder : sets) {
     SCOPED_TRACE(folder.string());
     for (const fs::directory_entry& entry : fs::directory_iterator("."))
@@ -341,6 +384,7 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
       if (list.find("DAT") != std::string::npos) {
         expect_listed_pages_written(list);
         expect_earth_pressure_section_pages(list);
+        expect_conversion_entries(list, &conversion_entries);
       }
       if (list == "GVR00SKJ.PDT" || list.find("BLK") != std::string::npos ||
           list.find("HSJ") != std::string::npos || list.find("DAT") != std::string::npos)
@@ -375,6 +419,9 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
     expect_result_tables_and_side_files();
     EXPECT_EQ(window.substr(0, window.find('\n')), utf8(u8"重力式"));
   }
+  // The examples show both kinds of conversion entries.
+  EXPECT_TRUE(conversion_entries.embankment);
+  EXPECT_TRUE(conversion_entries.surcharge);
 }
 
 }  // namespace
