@@ -216,6 +216,20 @@ TEST_F(EmbankmentWedgeTest, LaterPointAtTheTopPointStartsTheListAgain) {
   EXPECT_EQ(formatted("%.6f", r.equivalent_surcharge), "33.287142");
 }
 
+// A point inside a level run of the polygon, (16, 5) on the crest between
+// (14, 5) and (17.5926, 5), is a vertex but not part of the centre: the
+// centre stays the mean of the other four, (14.5432, 4.0), not the mean of
+// all five, (14.8346, 4.2).
+TEST_F(EmbankmentWedgeTest, CentreLeavesOutPointsInsideALevelRun) {
+  set_shape({{10.0, 3.0}, {14.0, 5.0}, {16.0, 5.0}, {40.0, 5.0}});
+  compute();
+  const WedgeConversionPoint& r = record(2);
+  EXPECT_EQ(r.vertex_count[0], 5);
+  EXPECT_EQ(formatted("%.6f", r.area[0]), "10.172913");
+  EXPECT_EQ(formatted("%.4f", r.centre_x[0]), "14.5432");
+  EXPECT_EQ(formatted("%.4f", r.centre_y[0]), "4.0000");
+}
+
 // No point of the shape at the top point: no polygon; the surface point is
 // the emergence point (16.580281, 3) and the row runs 14 → 16.580281:
 // ω = 10 · 2.580281 / 6.580281 = 3.921232.
