@@ -19,6 +19,7 @@
 #include "run/work_areas.h"
 #include "tests/earth_pressure/earth_pressure_test.h"
 #include "tests/support/file_text.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
@@ -49,7 +50,10 @@ std::string angle_field(double degrees) {
 // seconds are not rounded into the minutes);
 // 60° that went through radians: π/3·180/π = 59.99999999999999, printed
 // 59ﾟ 59' 60.00.
-TEST(AngleFieldTest, DegreesMinutesAndSeconds) {
+// The page list is written in a scratch directory.
+class AngleFieldTest : public ScratchDirectoryTest {};
+
+TEST_F(AngleFieldTest, DegreesMinutesAndSeconds) {
   EXPECT_EQ(angle_field(63.1525867), "02   63ﾟ  9'  9.31\"\n");
   EXPECT_EQ(angle_field(56.859816), "02   56ﾟ 51' 35.34\"\n");
   EXPECT_EQ(angle_field(56.5), "02   56ﾟ 30'  0.00\"\n");
