@@ -1,5 +1,6 @@
 #include "diagrams/wall_outline.h"
 
+#include "diagrams/drawing_kit.h"
 #include "model/block_outline.h"
 #include "model/blocks_in_use.h"
 #include "model/design_model.h"
@@ -151,4 +152,8 @@ int write_wall_outline(DrawingPage* page, const SectionMapping& mapping,
   }
   if (style.with_surface && g_embankment_shape_mode == 1) draw_embankment_surface(pen);
   return 0;
+}
+
+int write_wall_outline(DrawingPage* page, int x0, int y0, int with_surface) {
+  return write_wall_outline(page, kit_section_mapping(x0, y0), {g_char_size[1], with_surface == 1});
 }

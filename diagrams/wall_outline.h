@@ -18,3 +18,8 @@ struct WallOutlineStyle {
 // Returns 0.
 int write_wall_outline(DrawingPage* page, const SectionMapping& mapping,
                        const WallOutlineStyle& style);
+
+// The same for the section drawings of the main calculator: the kit's
+// mapping with the paper base point (x0, y0), block letters of
+// g_char_size[1], and the embankment surface when `with_surface` is 1.
+int write_wall_outline(DrawingPage* page, int x0, int y0, int with_surface);

@@ -124,6 +124,11 @@ void read_box_body(ConditionLineReader& in, BoxBody& body, int outline_capacity,
 // cellular block.
 constexpr int CAISSON_CELL_POINTS = 6;
 constexpr int CELLULAR_CELL_POINTS = 4;
+// Shape code of an L-shaped block with an inclined front wall, whose member
+// points lie within the outline; other L-shaped blocks store six member
+// points after it.
+constexpr int L_BLOCK_INCLINED_FRONT_WALL = 3;
+constexpr int L_BLOCK_MEMBER_POINTS = 6;
 
 // Caisson and cellular block: lines 11 to 63. The cell lines that follow the
 // outline must fit the outline table as well.
@@ -143,6 +148,12 @@ void read_box(ConditionLineReader& in, WallBlock& block, int slot) {
 void read_l_block(ConditionLineReader& in, WallBlock& block, int slot) {
   LBlockLayout& l_block = block.l_block;
   read_box_body(in, l_block, MAX_L_BLOCK_OUTLINE_POINTS, slot, "扶壁数");
+  // Without the inclined front wall the six member points follow the
+  // outline and must fit the outline table as well.
+  if (block.shape_code != L_BLOCK_INCLINED_FRONT_WALL) {
+    in.check_count_limit(l_block.outline_count + L_BLOCK_MEMBER_POINTS, MAX_L_BLOCK_OUTLINE_POINTS,
+                         SlotItem(slot, "外形点数と部材線の点数の合計").text);
+  }
   read_value_list(in, l_block.outline_x, MAX_L_BLOCK_OUTLINE_POINTS, 10);
   read_value_list(in, l_block.outline_y, MAX_L_BLOCK_OUTLINE_POINTS, 10);
   in.skip_lines(1);  // a value, not used

@@ -8,6 +8,7 @@
 #include "model/design_model.h"
 #include "tests/support/design_model_test.h"
 #include "tests/support/file_text.h"
+#include "tests/diagrams/section_drawing_test.h"
 
 namespace {
 
@@ -174,6 +175,23 @@ TEST_F(WallOutlineTest, TheEmbankmentSurfaceOnlyWhenAskedAndInModeOne) {
   EXPECT_TRUE(drawn({70, false}).empty());
   g_embankment_shape_mode = 0;
   EXPECT_TRUE(drawn({70, true}).empty());
+}
+
+using KitWallOutlineTest = SectionDrawingTest;
+
+TEST_F(KitWallOutlineTest, TheKitFormTakesTheKitMappingAndLetterSize) {
+  // Section K on the force-summary page (scale 163, y_min -13.54397, x_min
+  // -1), base point (3800, 5255): 8 closed records, the first from (-1, -12)
+  // = (3549, 5255) to (-1, -11) = (3800 - trunc(2.54397 × 163 = 414.67),
+  // 5255) = (3386, 5255). Letter point (5, -5): (3800 - trunc(8.54397 × 163
+  // = 1392.67) + 35, 5255 - 978 + 70 / 4) = (2443, 4294).
+  set_force_summary_state();
+  const std::vector<std::string> lines =
+      records([](DrawingPage* page) { write_wall_outline(page, 3800, 5255, 1); });
+  ASSERT_EQ(lines.size(), 8u + 2u);
+  EXPECT_EQ(lines[0], "L 3549 5255 3386 5255 0 3");
+  EXPECT_EQ(lines[8], "K 2443 4294   70   70   90 2");
+  EXPECT_EQ(lines[9], "A");
 }
 
 }  // namespace

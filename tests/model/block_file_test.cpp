@@ -273,7 +273,10 @@ TEST_F(BlockFileTest, LargestCountsOfEveryTableAreAccepted) {
   // 116 outline points and 8 cells of four: 116 + 32 = 148.
   Lines cellular = with_line(numbered_slot(3, "Z"), 11, "8");
   cellular = with_line(cellular, 32, "116");
-  Lines l_block = with_line(numbered_slot(5, "L"), 32, "74");
+  // An L-shaped block with the inclined front wall (shape code 3) may fill
+  // the outline table; with another code six member points follow the
+  // outline, so 68 + 6 = 74 is the most (checked below).
+  Lines l_block = with_line(with_line(numbered_slot(5, "L"), 2, "3"), 32, "74");
   Lines catalogue = {"20"};
   for (int k = 0; k < 20; ++k) {
     Lines shape = catalogue_shape(k == 0 ? 50 : 0, k == 0 ? 99 : 1, k == 0 ? 99 : 1);
@@ -291,6 +294,10 @@ TEST_F(BlockFileTest, LargestCountsOfEveryTableAreAccepted) {
   EXPECT_EQ(g_catalogue_shapes[0].row_count, 50);
   EXPECT_EQ(g_catalogue_shapes[0].edge_to[99], 1);
   EXPECT_EQ(g_catalogue_shapes[19].point_count, 1);
+  reset_design_model();
+  read(block_file({with_line(numbered_slot(5, "L"), 32, "68")}));
+  EXPECT_EQ(g_blocks[0].shape_code, 7);
+  EXPECT_EQ(g_blocks[0].l_block.outline_count, 68);
 }
 
 struct RefusalCase {
@@ -329,6 +336,10 @@ TEST_F(BlockFileTest, UnknownKindsAndCountsBeyondTheirTablesAreRefused) {
       {"buttresses", block_file({slot(5, 11, "9")}), u8"1 番目のブロックの扶壁数 (9)"},
       {"L-shaped parts", block_file({slot(5, 19, "-1")}), u8"1 番目のブロックの中詰め層数 (-1)"},
       {"L-shaped outline", block_file({slot(5, 32, "75")}), u8"1 番目のブロックの外形点数 (75)"},
+      // Without the inclined front wall (shape code 3) six member points
+      // follow the outline: 69 + 6 = 75.
+      {"L-shaped member points", block_file({slot(5, 32, "69")}),
+       u8"1 番目のブロックの外形点数と部材線の点数の合計 (75)"},
       {"shapes", block_file({}, "", {"21"}), u8"既製形状数 (21)"},
       {"rows", catalogue(5, "51"), u8"1 番目の既製形状の水深表の行数 (51)"},
       {"points", catalogue(7, "100"), u8"1 番目の既製形状の点数 (100)"},
