@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "diagrams/drawing_kit.h"
+#include "diagrams/level_leader.h"
 #include "diagrams/water_level_mark.h"
 #include "model/design_model.h"
 #include "model/plane_geometry.h"
@@ -152,18 +153,11 @@ int write_level_scale(int mode, DrawingPage* page) {
   for (int k = 0; k < count; ++k) {
     const LevelScaleEntry& entry = entries[k];
     const int x0 = mapped_paper_x(mapping, entry.level);
-    const int y1 = y0 + c / 2;
     const int x2 = (x0 - previous < least_gap) ? previous + least_gap : x0;
     const int y2 = y0 + c;
     const int y3 = y2 + leader_length(entry.kind, c);
     previous = x2;
-    if (x2 == x0) {
-      draw_line(page, x0, y0, x2, y3, LINE_SOLID, PEN_ORDINARY);
-    } else {
-      draw_line(page, x0, y0, x0, y1, LINE_SOLID, PEN_ORDINARY);
-      draw_line(page, x0, y1, x2, y2, LINE_SOLID, PEN_ORDINARY);
-      draw_line(page, x2, y2, x2, y3, LINE_SOLID, PEN_ORDINARY);
-    }
+    draw_level_leader(page, x0, x2, y0, c, y3);
     char label[LEVEL_LABEL_SIZE + 32];
     std::snprintf(label, sizeof label, "%s %+8.3f", entry.label, entry.level);
     draw_text(page, x2 - truncated_paper_units(0.2 * c), y2 + (c / 2) * 15, c, c, 90,

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "diagrams/level_leader.h"
 #include "diagrams/water_level_mark.h"
 #include "model/design_model.h"
 #include "model/plane_geometry.h"
@@ -62,7 +63,6 @@ int draw_block_division_levels(DrawingPage* page, const BlockDivisionSheet& shee
   const int t = sheet.label_size;
   const int least_gap = truncated_paper_units(1.6 * t);
   const int y1 = sheet.origin_y + LEADER_START;
-  const int y2 = y1 + t / 2;
   const int y3 = y1 + t;
   int previous_label_x = 0;
   for (int k = 0; k < count; ++k) {
@@ -70,13 +70,7 @@ int draw_block_division_levels(DrawingPage* page, const BlockDivisionSheet& shee
     const int px = paper_x_of_level(sheet, entry.level);
     const int lx = (px - previous_label_x >= least_gap) ? px : previous_label_x + least_gap;
     const int y4 = entry.marked ? y3 + (t / 2) * 17 + WATER_LEADER_EXTRA : y3 + (t / 2) * 11;
-    if (lx == px) {
-      draw_line(page, px, y1, px, y4, LINE_SOLID, PEN_ORDINARY);
-    } else {
-      draw_line(page, px, y1, px, y2, LINE_SOLID, PEN_ORDINARY);
-      draw_line(page, px, y2, lx, y3, LINE_SOLID, PEN_ORDINARY);
-      draw_line(page, lx, y3, lx, y4, LINE_SOLID, PEN_ORDINARY);
-    }
+    draw_level_leader(page, px, lx, y1, t, y4);
     char label[LEVEL_NAME_SIZE + 32];
     std::snprintf(label, sizeof label, "%s%+8.3f", entry.name, entry.level);
     draw_text(page, lx - truncated_paper_units(0.2 * t), y3 + (t / 2) * 15, t, t, 90,
