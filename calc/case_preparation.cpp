@@ -73,6 +73,12 @@ int save_restore_conditions(int flag) {
   return 0;
 }
 
+const CheckPoint& saved_check_point(int index) {
+  return s_saved_check_points[std::clamp(index, 0, MAX_CHECK_POINTS - 1)];
+}
+
+const BackfillSoil& saved_backfill_soil() { return s_saved_backfill_soil; }
+
 void clear_bearing_results(BearingResult pair[2]) {
   for (int variant = 0; variant < 2; ++variant) {
     BearingResult& result = pair[variant];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/backfill_soil.h"
+#include "model/check_points.h"
 #include "model/model_limits.h"
 #include "run/bearing_result.h"
 #include "run/surcharge_zone_flags.h"
@@ -15,6 +17,11 @@ inline constexpr int RESTORE_CONDITIONS = 1;
 // SAVE_CONDITIONS copies the backfill soil and all 15 check points into a
 // private copy; any other flag copies them back. Returns 0.
 int save_restore_conditions(int flag);
+
+// The saved copy, as read from the condition files: check point `index`
+// (0 to 14) and the backfill soil. Read only.
+const CheckPoint& saved_check_point(int index);
+const BackfillSoil& saved_backfill_soil();
 
 // Clears the case members of both records of the bearing pair: the base
 // reaction, the reaction case, the validity flag and the eight bearing

@@ -59,7 +59,7 @@ std::set<int> computed_case_digits() {
 }
 
 std::vector<std::string> expected_page_lists() {
-  std::vector<std::string> names{"GVR00SKJ.PDT"};
+  std::vector<std::string> names{"GVR00SKJ.PDT", "GVRTTKEK.PDT"};
   for (int digit : computed_case_digits())
     for (const char* step : {"2DAT", "3BLK"})
       names.push_back("GVR" + std::to_string(digit) + step + ".PDT");
@@ -299,6 +299,49 @@ void expect_result_tables_and_side_files() {
   EXPECT_FALSE(file_exists("GVRDAT.CSV"));
 }
 
+// The result summary lists one page per computed case, in case order.
+void expect_result_summary() {
+  std::string entries;
+  for (const ComputedCase& c : result_table_cases()) {
+    const std::string page = "M_KEKKA" + std::to_string(c.digit) + ".PZK";
+    entries += "$1                  " + page + "\n";
+    EXPECT_EQ(read_file(page).substr(0, page.size() + 8), page + "\n46  65\n");
+  }
+  const std::string list = read_file("GVRTTKEK.PDT");
+  EXPECT_EQ(list.substr(0, 9), "結果一覧\n");
+  EXPECT_EQ(list.substr(list.find('\n', 9) + 1), entries + "$E\n");
+}
+
+// A tide sweep writes its three trial tables; the sweep example steps from
+// L.W.L. 0.0 to H.W.L. 1.8 by 0.5, R.W.L. = level + (1.8 - level)/3 rounded
+// to 0.001: 0.600, 0.933, 1.267, 1.600, 1.800.
+void expect_sweep_tables(const fs::path& folder) {
+  std::string stem = read_file("DT_PATH");
+  stem = stem.substr(0, stem.find_first_of("\r\n"));
+  const std::string horizontal = read_file(stem + "_TRH.CSV");
+  const std::string vertical = read_file(stem + "_TRV.CSV");
+  const std::string result = read_file("TR_RES.CSV");
+  if (g_sweep_enabled != 1) {
+    EXPECT_TRUE(horizontal.empty() && vertical.empty() && result.empty());
+    return;
+  }
+  EXPECT_FALSE(vertical.empty());
+  if (folder.filename() != "caisson_tide_sweep") return;
+  EXPECT_NE(horizontal.find("検討潮位,,,0.000,0.500,1.000,1.500,1.800\nR.W.L.,,,0.600,0.933,1.267,1.600,1.800\n"),
+            std::string::npos)
+      << horizontal;
+  EXPECT_EQ(result.substr(0, 2), "5\n");
+  const char* levels[5] = {"0.000,0.600,", "0.500,0.933,", "1.000,1.267,", "1.500,1.600,", "1.800,1.800,"};
+  for (const char* level : levels) {
+    // Once per condition in each of the two tables by level.
+    for (const std::string* table : {&vertical, &result}) {
+      const std::size_t first = table->find(std::string("\n") + level);
+      ASSERT_NE(first, std::string::npos) << level;
+      EXPECT_NE(table->find(std::string("\n") + level, first + 1), std::string::npos) << level;
+    }
+  }
+}
+
 class ExampleRunTest : public ScratchDirectoryTest {
  protected:
   void TearDown() override {
@@ -386,7 +429,7 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
         expect_earth_pressure_section_pages(list);
         expect_conversion_entries(list, &conversion_entries);
       }
-      if (list == "GVR00SKJ.PDT" || list.find("BLK") != std::string::npos ||
+      if (list == "GVR00SKJ.PDT" || list == "GVRTTKEK.PDT" || list.find("BLK") != std::string::npos ||
           list.find("HSJ") != std::string::npos || list.find("DAT") != std::string::npos)
         continue;
       const std::string text = read_file(list);
@@ -417,6 +460,8 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
     }
     expect_wall_weight_pages();
     expect_result_tables_and_side_files();
+    expect_result_summary();
+    expect_sweep_tables(folder);
     EXPECT_EQ(window.substr(0, window.find('\n')), utf8(u8"重力式"));
   }
   // The examples show both kinds of conversion entries.
