@@ -22,6 +22,13 @@ struct Sums {
   }
 };
 
+double row_volume(const WeightTableRow& row, VolumeRule rule) {
+  if (rule == ROUNDED_SIZES)
+    return round_load(round_load(row.height) * (round_load(row.length) * round_load(row.width)) /
+                      row.divisor * row.count);
+  return round_load(row.width * row.length * row.height / row.divisor * row.count);
+}
+
 bool is_printed(const WeightTableRow& row) { return row.count > 0; }
 
 bool closes_group(const WeightTableRow& row) { return row.mark != ORDINARY_ROW; }
@@ -121,7 +128,7 @@ void close_row_group(std::vector<WeightTableRow>& rows) {
 }
 
 void compute_weight_table(std::vector<WeightTableRow>& rows, double origin_x, double origin_y,
-                          LoadSum* half) {
+                          LoadSum* half, VolumeRule rule) {
   Sums group{}, block{};
   for (WeightTableRow& row : rows) {
     if (row.mark == SUBTOTAL_ROW) {
@@ -135,7 +142,7 @@ void compute_weight_table(std::vector<WeightTableRow>& rows, double origin_x, do
       group = Sums{};
       continue;
     }
-    row.v = round_load(row.width * row.length * row.height / row.divisor * row.count);
+    row.v = row_volume(row, rule);
     row.w = round_load(row.v * row.unit_weight);
     row.x = round_load(row.x + origin_x);
     row.y = round_load(row.y + origin_y);

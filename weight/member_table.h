@@ -43,13 +43,19 @@ WeightTableRow member_row(const char* name, double width, double length, double 
 // subtotal row ("    小  計", count 1).
 void close_row_group(std::vector<WeightTableRow>& rows);
 
-// Computes the rows in order (every value rounded to 0.001): V = rnd(w·l·h /
-// n · count), W = rnd(V·γ), x, y = rnd(local + origin), W·x, W·y; a subtotal
+// How V of an ordinary row is formed from its sizes.
+enum VolumeRule {
+  UNROUNDED_SIZES,  // V = rnd(w·l·h / n · count)
+  ROUNDED_SIZES,    // V = rnd(rnd(h)·(rnd(l)·rnd(w)) / n · count)
+};
+
+// Computes the rows in order (every value rounded to 0.001): V by `rule`,
+// W = rnd(V·γ), x, y = rnd(local + origin), W·x, W·y; a subtotal
 // takes the group sums and x, y = rnd(ΣW·x / W), rnd(ΣW·y / W), or 0 when
 // |W| < 0.0001. Writes the weight half `half`: W = ΣW, ΣV, ΣW·x, ΣW·y and
 // xG, yG (0 when rnd(ΣW) is exactly 0).
 void compute_weight_table(std::vector<WeightTableRow>& rows, double origin_x, double origin_y,
-                          LoadSum* half);
+                          LoadSum* half, VolumeRule rule = UNROUNDED_SIZES);
 
 // N of both pages: 8 + P + M, P the rows with count > 0, M those of them
 // marked 1 or 2.
