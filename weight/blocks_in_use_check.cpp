@@ -6,10 +6,14 @@
 #include "model/status_word.h"
 #include "weight/block_units.h"
 #include "weight/block_walk.h"
+#include "weight/l_block_table.h"
 
 namespace {
 
 constexpr const char* FILE_TITLE = "ブロック設定ファイル (GVRBLK.CAL)";
+
+// An inclined part of the front wall lower than this counts as none.
+constexpr double INCLINED_WALL_TOLERANCE = 0.0001;
 
 void check_report_position(int slot) {
   const int position = g_block_report_order[slot];
@@ -47,6 +51,15 @@ void check_cell_count(int slot, const char* item, int count) {
   fail_with_error_box(message);
 }
 
+// The lean of an inclined front wall is set by its height above hv; without
+// it the construction of the wall has no inclined part to stand on.
+void check_inclined_front_wall(int slot) {
+  const double* d = g_blocks[slot].l_block.dimensions;
+  const double inclined = d[L_HEIGHT] - d[IL_VERTICAL_FACE];
+  if (inclined < INCLINED_WALL_TOLERANCE)
+    refuse_size(slot, "前壁傾斜部の高さ H－hv", inclined, " 0 以下");
+}
+
 void check_sizes(int slot) {
   const WallBlock& block = g_blocks[slot];
   if (weight_is_per_block(block.kind)) check_positive(slot, "長さ L", block_length(block));
@@ -59,6 +72,8 @@ void check_sizes(int slot) {
     check_cell_count(slot, "横断方向の室数", block.box.cells_across);
     check_cell_count(slot, "縦断方向の室数", block.box.cells_along);
   }
+  if (block.kind == BLOCK_L_SHAPED && block.shape_code == L_BLOCK_INCLINED_FRONT_WALL)
+    check_inclined_front_wall(slot);
   if (block.kind == BLOCK_CATALOGUE)
     check_not_zero(slot, "既製形状の長さ L",
                    g_catalogue_shapes[block.catalogue.shape_index].length);

@@ -12,7 +12,10 @@
 // - a block given by weight has a box B × H × L without a zero size (its
 //   apparent unit weights are divided by the box volume), and the shape of a
 //   catalogue-shape block a length L other than 0 (its weight per metre is
-//   divided by it).
+//   divided by it);
+// - an L-shaped block with an inclined front wall (shape code 3) has an
+//   inclined part H - hv of 0.0001 or more (the lean of the wall is taken
+//   from it).
 // A block that fails is refused with an "error" box naming GVRBLK.CAL, the
 // block and the item, and status -1. Returns 0.
 int check_blocks_in_use();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -169,7 +170,7 @@ void expect_block_weight_entries(int digit, int slot, const std::string& list) {
     EXPECT_NE(list.find("$0  " + page + "\n"), std::string::npos) << page;
     EXPECT_TRUE(file_exists(page)) << page;
   }
-  if (block.kind == BLOCK_CAISSON) {
+  if (block.kind == BLOCK_CAISSON || block.kind == BLOCK_L_SHAPED) {
     for (const char* prefix : {"BKVV_", "BKVM_"}) {
       const std::string page = prefix + numbered_name("%1d%02d.PFM", digit, slot);
       EXPECT_NE(list.find("$0  " + page + "\n"), std::string::npos) << page;
@@ -200,6 +201,33 @@ void expect_caisson_sums(int digit, int p, int slot, const std::string& vertical
   EXPECT_EQ(buoyancy.substr(at, buoyancy.find('\n', at) - at).find(" / "), std::string::npos);
 }
 
+// The row of a block on a check-point page ("" when it has none).
+std::string block_row(const std::string& page, int slot) {
+  const std::string head = std::string("│ ") + char('A' + g_block_report_order[slot]) + "│" +
+                           g_blocks[slot].name;
+  const std::size_t at = page.find(head);
+  if (at == std::string::npos) return "";
+  return page.substr(at, page.find('\n', at) - at);
+}
+
+// An L-shaped block weighs the whole block, its buoyancy too: the rows of
+// both sums show the value divided by its length L (its weight changes with
+// R.W.L., so the values of the last case are not those of every page).
+void expect_l_block_sums(int digit, int p, int slot, const std::string& vertical) {
+  const WallBlock& block = g_blocks[slot];
+  char length[32];
+  std::snprintf(length, sizeof length, " / %6.3f ", block.l_block.dimensions[8]);
+  EXPECT_NE(block_row(vertical, slot).find(length), std::string::npos) << length;
+  if (block.shape_code == 3) {
+    EXPECT_TRUE(file_exists("CHECK_L.CSV"));
+  }
+  const std::string buoyancy = block_row(
+      read_file(numbered_name("M_FKV%1d%c.PFM", digit, 'A' + p)), slot);
+  if (!buoyancy.empty()) {
+    EXPECT_NE(buoyancy.find(length), std::string::npos) << buoyancy;
+  }
+}
+
 // The wall-weight pages of the computed cases: an ordinary case (an even
 // digit below 4, and every wave-recession digit) has the weight entries of
 // every block that stands at a check point, the vertical weights with a row
@@ -224,6 +252,7 @@ void expect_wall_weight_pages() {
                                 "│" + g_blocks[slot].name;
         EXPECT_NE(vertical.find(row), std::string::npos) << slot;
         if (g_blocks[slot].kind == BLOCK_CAISSON) expect_caisson_sums(digit, p, slot, vertical);
+        if (g_blocks[slot].kind == BLOCK_L_SHAPED) expect_l_block_sums(digit, p, slot, vertical);
       }
     }
   }

@@ -101,6 +101,38 @@ TEST_F(BlocksInUseCheckTest, RefusesABoxBlockWithoutCells) {
   }
 }
 
+// The lean of an inclined front wall is atan2(e, H − hv): a wall without an
+// inclined part has no construction. Other shape codes do not use hv.
+TEST_F(BlocksInUseCheckTest, RefusesAnInclinedFrontWallWithoutItsInclinedPart) {
+  struct WallCase {
+    int shape_code;
+    double vertical_face;  // hv, H being 4.0
+    const char8_t* message;  // nullptr: accepted
+  };
+  const WallCase cases[] = {
+      {3, 4.0, u8"の前壁傾斜部の高さ H－hv (0.000) が 0 以下です。"},
+      {3, 3.99995, u8"の前壁傾斜部の高さ H－hv (0.000) が 0 以下です。"},
+      {3, 4.5, u8"の前壁傾斜部の高さ H－hv (-0.500) が 0 以下です。"},
+      {3, 3.9998, nullptr},
+      {1, 4.0, nullptr},
+  };
+  for (const WallCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.shape_code << " " << c.vertical_face);
+    g_blocks[2].kind = BLOCK_L_SHAPED;
+    g_blocks[2].shape_code = static_cast<std::int16_t>(c.shape_code);
+    g_blocks[2].l_block.dimensions[8] = 5.0;
+    g_blocks[2].l_block.dimensions[0] = 4.0;
+    g_blocks[2].l_block.dimensions[2] = c.vertical_face;
+    const auto outcome = run_catching_end([] { check_blocks_in_use(); });
+    if (c.message == nullptr) {
+      EXPECT_EQ(outcome.exit_code, -100);
+      continue;
+    }
+    expect_refused(outcome, {utf8(u8"ブロック設定ファイル (GVRBLK.CAL) の 3 番目のブロック"),
+                             utf8(c.message)});
+  }
+}
+
 TEST_F(BlocksInUseCheckTest, RefusesAZeroSizeThatAWeightIsDividedBy) {
   struct SizeCase {
     const char* label;
