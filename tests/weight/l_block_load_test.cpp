@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -8,34 +7,7 @@
 
 namespace {
 
-class LBlockLoadTest : public LBlockTest {
- protected:
-  // The lines of a page.
-  static std::vector<std::string> lines_of(const std::string& page) {
-    std::vector<std::string> lines;
-    std::istringstream in(page);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-  }
-
-  // The names of the printed table rows of a volume page, in order.
-  static std::vector<std::string> row_names(const std::string& page) {
-    std::vector<std::string> names;
-    const std::string bar = "│";
-    for (const std::string& line : lines_of(page)) {
-      const std::string start = "   " + bar;
-      if (line.compare(0, start.size(), start) != 0) continue;
-      const std::string rest = line.substr(start.size());
-      if (rest.size() < 16 + bar.size() || rest.compare(16, bar.size(), bar) != 0) continue;
-      names.push_back(rest.substr(0, 16));
-    }
-    return names;
-  }
-
-  static bool has_line(const std::string& page, const std::string& line) {
-    return page.find(line + "\n") != std::string::npos;
-  }
-};
+class LBlockLoadTest : public LBlockTest {};
 
 // Buoyancy by R.W.L. (γ − γ' = 10.1 on the concrete, 20 − 10 = 10 on the fill).
 // L1 at 0.50: see the page test (614.548). L1 at 1.50, above the top: the flag-0

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <functional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/design_model.h"
 #include "run/triangle_lever_option.h"
@@ -84,6 +86,32 @@ class LBlockTest : public WeightStepTest {
     return page_list_of([&](std::FILE* list) {
       EXPECT_EQ(compute_l_block_load(0, list, flag), expected_result);
     });
+  }
+
+  static std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+
+  static bool has_line(const std::string& page, const std::string& line) {
+    return page.find(line + "\n") != std::string::npos;
+  }
+
+  // The name cells (16 bytes) of a volume page, in order: the two head lines,
+  // the printed rows and the total.
+  static std::vector<std::string> row_names(const std::string& page) {
+    std::vector<std::string> names;
+    const std::string bar = "│";
+    const std::string start = "   " + bar;
+    for (const std::string& line : lines_of(page)) {
+      if (line.compare(0, start.size(), start) != 0) continue;
+      if (line.size() < start.size() + 16 + bar.size()) continue;
+      if (line.compare(start.size() + 16, bar.size(), bar) != 0) continue;
+      names.push_back(line.substr(start.size(), 16));
+    }
+    return names;
   }
 
   // N, line 2 of a page.
