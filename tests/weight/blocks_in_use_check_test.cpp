@@ -21,6 +21,18 @@ class BlocksInUseCheckTest : public WeightStepTest {
     g_blocks[2].box.cells_along = 1;
     stand_on(2, {0});
   }
+
+  // The check accepts the blocks (`message` nullptr) or refuses the third one
+  // with `message` after its name.
+  static void expect_third_block_checked(const char8_t* message) {
+    const auto outcome = run_catching_end([] { check_blocks_in_use(); });
+    if (message == nullptr) {
+      EXPECT_EQ(outcome.exit_code, -100);
+      return;
+    }
+    expect_refused(outcome, {utf8(u8"ブロック設定ファイル (GVRBLK.CAL) の 3 番目のブロック"),
+                             utf8(message)});
+  }
 };
 
 TEST_F(BlocksInUseCheckTest, AcceptsBlocksTheWeightPassCanWeigh) {
@@ -91,13 +103,7 @@ TEST_F(BlocksInUseCheckTest, RefusesABoxBlockWithoutCells) {
     g_blocks[2].box.cells_along = static_cast<std::int16_t>(c.along);
     g_blocks[2].l_block.cells_across = static_cast<std::int16_t>(c.across);
     g_blocks[2].l_block.cells_along = static_cast<std::int16_t>(c.along);
-    const auto outcome = run_catching_end([] { check_blocks_in_use(); });
-    if (c.message == nullptr) {
-      EXPECT_EQ(outcome.exit_code, -100);
-      continue;
-    }
-    expect_refused(outcome, {utf8(u8"ブロック設定ファイル (GVRBLK.CAL) の 3 番目のブロック"),
-                             utf8(c.message)});
+    expect_third_block_checked(c.message);
   }
 }
 
@@ -123,13 +129,7 @@ TEST_F(BlocksInUseCheckTest, RefusesAnInclinedFrontWallWithoutItsInclinedPart) {
     g_blocks[2].l_block.dimensions[8] = 5.0;
     g_blocks[2].l_block.dimensions[0] = 4.0;
     g_blocks[2].l_block.dimensions[2] = c.vertical_face;
-    const auto outcome = run_catching_end([] { check_blocks_in_use(); });
-    if (c.message == nullptr) {
-      EXPECT_EQ(outcome.exit_code, -100);
-      continue;
-    }
-    expect_refused(outcome, {utf8(u8"ブロック設定ファイル (GVRBLK.CAL) の 3 番目のブロック"),
-                             utf8(c.message)});
+    expect_third_block_checked(c.message);
   }
 }
 
