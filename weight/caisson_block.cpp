@@ -10,8 +10,10 @@
 #include "weight/box_cells.h"
 #include "weight/box_dimensions.h"
 #include "weight/caisson_members.h"
+#include "weight/fill_rows.h"
 #include "weight/load_rounding.h"
 #include "weight/member_table.h"
+#include "weight/submerged_footing.h"
 
 namespace {
 
@@ -54,81 +56,20 @@ void add_member_rows(std::vector<WeightTableRow>& rows, const std::vector<BoxMem
   close_row_group(rows);
 }
 
-// What the fill of every layer shares: the cell sizes and the haunches that
-// project into the fill.
-struct FillCells {
-  const WallBlock& block;
-  const CellGeometry& cells;
-  std::vector<WidthGroup> across;
-  std::vector<WidthGroup> along;
-  std::vector<CellSize> sizes;
-  int nx, ny;
-  double slab, vertical_haunch, horizontal_haunch;
-  bool haunched;
-};
-
-// The deductions of the slab haunches, placed on the bottom slab: the
-// horizontal haunches across and along, then (after the vertical haunch of
-// the layer) the corner haunches.
-void add_horizontal_deductions(std::vector<WeightTableRow>& rows, const FillCells& f,
-                               double gamma) {
-  const double kv = f.vertical_haunch, kh = f.horizontal_haunch;
-  const double y = f.slab + kh / 3.0;
-  const char* name = "    水平横ハンチ";
-  for (const WidthGroup& g : f.across) {
-    rows.push_back(member_row(name, g.width - 2.0 * kv, kv, kh, g.count * f.ny * 2, -2, gamma,
-                              mean_centre_of_width(f.block, f.cells, g.width), y));
-    name = "";
-  }
-  name = "    水平縦ハンチ";
-  for (const WidthGroup& g : f.along) {
-    rows.push_back(member_row(name, kv, g.width - 2.0 * kv, kh, g.count * f.nx * 2, -2, gamma,
-                              f.cells.mean_cell_centre, y));
-    name = "";
-  }
-}
-
-void add_fill_layer(std::vector<WeightTableRow>& rows, const FillCells& f, int layer,
-                    bool last, double bottom) {
-  const BoxLayout& box = f.block.box;
-  const double t = box.part_values[FILL_THICKNESS][layer];
-  const double gamma = box.part_values[FILL_UNIT_WEIGHT][layer];
-  const double kv = f.vertical_haunch;
-  const char* name = box.part_names[layer];
-  for (const CellSize& size : f.sizes) {
-    rows.push_back(member_row(name, size.across, size.along, t, size.count, 1, gamma,
-                              mean_centre_of_width(f.block, f.cells, size.across),
-                              bottom + t / 2.0));
-    name = "";
-  }
-  if (f.haunched) {
-    const int corners = 4 * f.nx * f.ny;
-    if (last) add_horizontal_deductions(rows, f, gamma);
-    rows.push_back(member_row("      垂直ハンチ", kv, kv, t, corners, -2, gamma,
-                              f.cells.mean_cell_centre, bottom + t / 2.0));
-    if (last)
-      rows.push_back(member_row("    隅角部ハンチ", kv, kv, kv, corners, -3, gamma,
-                                f.cells.mean_cell_centre,
-                                corner_haunch_level(f.slab, f.horizontal_haunch)));
-  }
-  close_row_group(rows);
-}
-
 // The fill layers stacked down from the top of the box, each closed by a
 // subtotal.
 void add_fill_rows(std::vector<WeightTableRow>& rows, const WallBlock& block,
                    const CellGeometry& cells) {
   const BoxLayout& box = block.box;
-  FillCells f{block, cells, group_equal_widths(box.cell_width_across, box.cells_across),
-              group_equal_widths(box.cell_width_along, box.cells_along), {}, box.cells_across,
-              box.cells_along, box.dimensions[BOX_BOTTOM_SLAB],
-              box.dimensions[BOX_VERTICAL_HAUNCH], box.dimensions[BOX_HORIZONTAL_HAUNCH], false};
-  f.sizes = combine_width_groups(f.across, f.along);
-  f.haunched = f.vertical_haunch > HAUNCH_TOLERANCE;
+  const FillCells f = make_fill_cells(block, cells);
   double top = box.dimensions[BOX_HEIGHT];
   for (int layer = 0; layer < box.part_count; ++layer) {
-    const double bottom = top - box.part_values[FILL_THICKNESS][layer];
-    add_fill_layer(rows, f, layer, layer == box.part_count - 1, bottom);
+    const double t = box.part_values[FILL_THICKNESS][layer];
+    const double bottom = top - t;
+    // The slab haunches project into the last layer only.
+    add_fill_part(rows, f, box.part_names[layer], bottom, t,
+                  box.part_values[FILL_UNIT_WEIGHT][layer], layer == box.part_count - 1);
+    close_row_group(rows);
     top = bottom;
   }
 }
@@ -136,15 +77,6 @@ void add_fill_rows(std::vector<WeightTableRow>& rows, const WallBlock& block,
 // ---- Buoyancy ----------------------------------------------------------------
 
 constexpr const char* BUOYANCY_PAGE = "FKVV_";
-
-// Where R.W.L. stands against the outer shape of the caisson.
-enum BuoyancyZone {
-  ABOVE_TOP = 0,
-  IN_BODY = 1,           // above the footing haunch, up to the top
-  IN_FOOTING_HAUNCH = 2, // above the footing, up to the haunch top
-  IN_FOOTING = 3,        // above the base, up to the footing top
-  NO_BUOYANCY = 4,       // at or below the base
-};
 
 struct BuoyancyRow {
   const char* name;  // 10 bytes as printed
@@ -159,15 +91,6 @@ struct BuoyancyRow {
   double wy;
 };
 
-BuoyancyZone buoyancy_zone(double rwl, double base, double footing_top, double haunch_top,
-                           double top) {
-  if (rwl > top) return ABOVE_TOP;
-  if (rwl > haunch_top) return IN_BODY;
-  if (rwl > footing_top) return IN_FOOTING_HAUNCH;
-  if (rwl > base) return IN_FOOTING;
-  return NO_BUOYANCY;
-}
-
 // The submerged outer shape: body, footing, and the footing haunch as a
 // triangle and (in zone 2) the rectangle under the part above R.W.L.
 std::vector<BuoyancyRow> submerged_rows(const WallBlock& block, BuoyancyZone zone, double rwl) {
@@ -175,41 +98,16 @@ std::vector<BuoyancyRow> submerged_rows(const WallBlock& block, BuoyancyZone zon
   const double hc = d[BOX_HEIGHT], tf = d[BOX_FOOTING_THICKNESS], bb = d[BOX_BODY_WIDTH];
   const double bf = d[BOX_FOOTING_PROJECTION], kf = d[BOX_FOOTING_HAUNCH];
   const double oy = block.origin_y;
-  const int s = block.shape_code;
-  const int f = footing_count(s);
+  const int f = footing_count(block.shape_code);
   const double xb = footing_offset(block) + bb / 2.0;
 
   const double h0 = zone == ABOVE_TOP ? hc : rwl - oy;
   const double hf = zone == IN_FOOTING ? rwl - oy : tf;
   const double depth = zone == IN_FOOTING_HAUNCH ? oy + tf + kf - rwl : 0.0;
   const double h = kf - depth;  // submerged height of the footing haunch
-
-  double b2, b3;
-  if (s == 2 || s == 4 || s == 7) {
-    // A haunch of height 0 has no part above the water to divide.
-    b3 = kf < HAUNCH_TOLERANCE ? 0.0 : bf * depth / kf;
-    b2 = bf - b3;
-  } else {
-    b2 = kf - depth;
-    b3 = depth;
-  }
-  double x1 = xb, x2 = xb, x3 = xb;
-  switch (s) {
-    case 3:
-      x1 = bf / 2.0, x2 = (bf - depth) - h / 3.0, x3 = bf - depth / 2.0;
-      break;
-    case 4:
-      x1 = bf / 2.0, x2 = 2.0 * b2 / 3.0, x3 = bf - b3 / 2.0;
-      break;
-    case 6:
-      x1 = bb + bf / 2.0, x2 = bb + depth + h / 3.0, x3 = bb + depth / 2.0;
-      break;
-    case 7:
-      x1 = bb + bf / 2.0, x2 = bb + b3 + b2 / 3.0, x3 = bb + b3 / 2.0;
-      break;
-    default:
-      break;
-  }
+  const SubmergedFooting sf = submerged_footing(block, depth);
+  const double b2 = sf.triangle_width, b3 = sf.rectangle_width;
+  const double x1 = sf.footing_x, x2 = sf.triangle_x, x3 = sf.rectangle_x;
 
   std::vector<BuoyancyRow> rows = {
       {"ケーソン  ", bb, h0, 1, 1, xb, h0 / 2.0, 0, 0, 0},
@@ -299,12 +197,8 @@ int compute_caisson_weight(int slot, std::FILE* page_list) {
 
 int compute_caisson_buoyancy(int slot, std::FILE* page_list) {
   const WallBlock& block = g_blocks[slot];
-  const double* d = block.box.dimensions;
-  const double base = block.origin_y;
   const double rwl = g_rwl;
-  const BuoyancyZone zone =
-      buoyancy_zone(rwl, base, base + d[BOX_FOOTING_THICKNESS],
-                    base + d[BOX_FOOTING_THICKNESS] + d[BOX_FOOTING_HAUNCH], base + d[BOX_HEIGHT]);
+  const BuoyancyZone zone = box_buoyancy_zone(block, rwl);
   if (zone == NO_BUOYANCY) return write_no_buoyancy_page(BUOYANCY_PAGE, slot, page_list);
 
   std::vector<BuoyancyRow> rows = submerged_rows(block, zone, rwl);
