@@ -42,6 +42,11 @@ void add_block_heading(ReportPage* page, int slot, const char* title) {
   add_page_line(page, "    《%c:%s》 %s", block_letter(slot), g_blocks[slot].name, title);
 }
 
+void add_bare_block_heading(ReportPage* page, int slot) {
+  add_blank_lines(page, 1);
+  add_page_line(page, "    《%c:%s》", block_letter(slot), g_blocks[slot].name);
+}
+
 void add_block_table_head(ReportPage* page, const char* first_head_format, const char* label) {
   add_table_rule(page, TABLE_TOP, BLOCK_TABLE_CELLS);
   add_page_line(page, first_head_format, label);

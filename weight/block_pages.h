@@ -42,6 +42,9 @@ void begin_block_page(ReportPage* page, const char* prefix, int slot);
 // The blank line and "    《<letter>:<name>》 " that open every block page,
 // followed by `title` ("重量の算定" and the like; empty on most pages).
 void add_block_heading(ReportPage* page, int slot, const char* title = "");
+// The blank line and "    《<letter>:<name>》" alone, without the blank
+// after it.
+void add_bare_block_heading(ReportPage* page, int slot);
 
 // The head of a block table (top border, the first head line formatted with
 // the unit-weight label, the units line, the separator) and its bottom

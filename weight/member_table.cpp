@@ -38,13 +38,16 @@ void add_rule(ReportPage* page, const std::string& rule) {
 }
 
 // Opens a page of the table: N = 8 + P + M, the block heading with `title`,
-// the top rule, the two head lines and the separator under them.
+// (none: the bare heading), the top rule, the two head lines and the separator under them.
 void begin_table_page(ReportPage* page, const char* prefix, int slot, const char* title,
                       const std::vector<WeightTableRow>& rows, const std::string& top,
                       const char* const (&head)[2], const std::string& separator) {
   begin_block_page(page, prefix, slot);
   page->stated_line_count = weight_table_line_count(rows);
-  add_block_heading(page, slot, title);
+  if (title != nullptr)
+    add_block_heading(page, slot, title);
+  else
+    add_bare_block_heading(page, slot);
   add_rule(page, top);
   add_page_line(page, "%s", head[0]);
   add_page_line(page, "%s", head[1]);
@@ -55,7 +58,8 @@ void write_volume_page(const WeightTableLayout& layout, int slot,
                        const std::vector<WeightTableRow>& rows, const LoadSum& total,
                        std::FILE* page_list) {
   ReportPage page;
-  begin_table_page(&page, layout.volume_prefix, slot, "重量の算定", rows, layout.volume_top,
+  begin_table_page(&page, layout.volume_prefix, slot,
+                   layout.titled_headings ? "重量の算定" : nullptr, rows, layout.volume_top,
                    layout.volume_head, layout.volume_separator);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const WeightTableRow& r = rows[i];
@@ -84,7 +88,8 @@ void write_centroid_page(const WeightTableLayout& layout, int slot,
                          const std::vector<WeightTableRow>& rows, const LoadSum& total,
                          std::FILE* page_list) {
   ReportPage page;
-  begin_table_page(&page, layout.centroid_prefix, slot, "重心の算定", rows, layout.centroid_top,
+  begin_table_page(&page, layout.centroid_prefix, slot,
+                   layout.titled_headings ? "重心の算定" : nullptr, rows, layout.centroid_top,
                    layout.centroid_head, layout.centroid_separator);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const WeightTableRow& r = rows[i];

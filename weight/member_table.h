@@ -88,6 +88,9 @@ struct WeightTableLayout {
   const char* centroid_subtotal;  // W, x, y, W·x, W·y
   const char* centroid_total;     // W, xG, yG, ΣW·x, ΣW·y
   std::string centroid_bottom;
+  // The block heading of both pages: "《letter:name》 重量の算定" and
+  // "《letter:name》 重心の算定", or without titles "《letter:name》" alone.
+  bool titled_headings = true;
 };
 
 // Writes the volume page and then the centroid page of the block in `slot`,
