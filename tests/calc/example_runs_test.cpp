@@ -170,7 +170,8 @@ void expect_block_weight_entries(int digit, int slot, const std::string& list) {
     EXPECT_NE(list.find("$0  " + page + "\n"), std::string::npos) << page;
     EXPECT_TRUE(file_exists(page)) << page;
   }
-  if (block.kind == BLOCK_CAISSON || block.kind == BLOCK_L_SHAPED) {
+  if (block.kind == BLOCK_CAISSON || block.kind == BLOCK_L_SHAPED ||
+      block.kind == BLOCK_CELLULAR) {
     for (const char* prefix : {"BKVV_", "BKVM_"}) {
       const std::string page = prefix + numbered_name("%1d%02d.PFM", digit, slot);
       EXPECT_NE(list.find("$0  " + page + "\n"), std::string::npos) << page;
@@ -228,6 +229,28 @@ void expect_l_block_sums(int digit, int p, int slot, const std::string& vertical
   }
 }
 
+// A cellular block weighs and floats as a whole block: the vertical weights
+// show W divided by its length, and so does its buoyancy where it acts. Its
+// buoyancy pages are both there, or the short page alone.
+void expect_cellular_sums(int digit, int p, int slot, const std::string& list,
+                          const std::string& vertical) {
+  const WallBlock& block = g_blocks[slot];
+  const double length = block.box.dimensions[8];
+  char shown[64];
+  std::snprintf(shown, sizeof shown, "%12.3f / %6.3f", g_block_loads[slot].half[0].w, length);
+  EXPECT_NE(vertical.find(shown), std::string::npos) << shown;
+  EXPECT_GT(g_block_loads[slot].half[0].w, 0.0);
+  const std::string volume = "FKVV_" + numbered_name("%1d%02d.PFM", digit, slot);
+  const std::string centroid = "FKVM_" + numbered_name("%1d%02d.PFM", digit, slot);
+  EXPECT_NE(list.find("$0  " + volume + "\n"), std::string::npos) << volume;
+  const double u = g_block_loads[slot].half[1].w;
+  EXPECT_EQ(file_exists(centroid), u != 0.0) << centroid;
+  if (u == 0.0) return;
+  const std::string buoyancy = read_file(numbered_name("M_FKV%1d%c.PFM", digit, 'A' + p));
+  std::snprintf(shown, sizeof shown, "%10.3f / %6.3f", u, length);
+  EXPECT_NE(buoyancy.find(shown), std::string::npos) << shown;
+}
+
 // The wall-weight pages of the computed cases: an ordinary case (an even
 // digit below 4, and every wave-recession digit) has the weight entries of
 // every block that stands at a check point, the vertical weights with a row
@@ -253,6 +276,8 @@ void expect_wall_weight_pages() {
         EXPECT_NE(vertical.find(row), std::string::npos) << slot;
         if (g_blocks[slot].kind == BLOCK_CAISSON) expect_caisson_sums(digit, p, slot, vertical);
         if (g_blocks[slot].kind == BLOCK_L_SHAPED) expect_l_block_sums(digit, p, slot, vertical);
+        if (g_blocks[slot].kind == BLOCK_CELLULAR)
+          expect_cellular_sums(digit, p, slot, list, vertical);
       }
     }
   }
@@ -491,6 +516,9 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
     expect_result_tables_and_side_files();
     expect_result_summary();
     expect_sweep_tables(folder);
+    // The caisson floating check is called by no pass: no page of it.
+    for (const fs::directory_entry& entry : fs::directory_iterator("."))
+      EXPECT_NE(entry.path().filename().string().rfind("FUYU", 0), 0u) << entry.path();
     EXPECT_EQ(window.substr(0, window.find('\n')), utf8(u8"重力式"));
   }
   // The examples show both kinds of conversion entries.
