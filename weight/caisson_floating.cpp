@@ -149,6 +149,24 @@ void write_footing_fields(std::FILE* list, int first, const FloatingCaisson& c,
   write_field_line(list, first + 9, "%6.3f", c.haunch.length);
 }
 
+// The draft of a caisson without footing from field `first` (05 of
+// GVR_KFU1, 07 of GVR_KFU5): B, L, γw, d, Cb, the waterplane text "Ｂ･Ｌ" or
+// "Ｌ･Ｂ" (GVR_KFU1 only), the long and the short side, I and V.
+void write_draft_fields(std::FILE* list, int first, const FloatingCaisson& c,
+                        const FloatingDraft& d, bool with_waterplane_text) {
+  int field = first;
+  write_field_line(list, field++, "%6.3f", c.width);
+  write_field_line(list, field++, "%6.3f", c.length);
+  write_field_line(list, field++, "%6.3f", c.water);
+  write_field_line(list, field++, "%6.3f", d.depth);
+  write_field_line(list, field++, "%6.3f", d.buoyancy_centre);
+  if (with_waterplane_text) write_field_line(list, field++, "%s", waterplane_text(d));
+  write_field_line(list, field++, "%6.3f", d.long_side);
+  write_field_line(list, field++, "%6.3f", d.short_side);
+  write_field_line(list, field++, "%9.3f", d.inertia);
+  write_field_line(list, field, "%8.3f", d.volume);
+}
+
 // The three displaced parts from field `first`, then V, the sum of the
 // products and Cb.
 void write_part_fields(std::FILE* list, int first, const FloatingDraft& d) {
@@ -181,16 +199,7 @@ void write_immersion_fields(std::FILE* list, const FloatingCaisson& c, const Vol
     write_field_line(list, 30, "%9.3f", d.inertia);
     return;
   }
-  write_field_line(list, 5, "%6.3f", c.width);
-  write_field_line(list, 6, "%6.3f", c.length);
-  write_field_line(list, 7, "%6.3f", c.water);
-  write_field_line(list, 8, "%6.3f", d.depth);
-  write_field_line(list, 9, "%6.3f", d.buoyancy_centre);
-  write_field_line(list, 10, "%s", waterplane_text(d));
-  write_field_line(list, 11, "%6.3f", d.long_side);
-  write_field_line(list, 12, "%6.3f", d.short_side);
-  write_field_line(list, 13, "%9.3f", d.inertia);
-  write_field_line(list, 14, "%8.3f", d.volume);
+  write_draft_fields(list, 5, c, d, true);
 }
 
 // GVR_KFU3: GM against the required 0.05·d. Returns whether it floats
@@ -285,15 +294,7 @@ void write_ballasted_fields(std::FILE* list, const FloatingCaisson& c, const Vol
     write_field_line(list, 31, "%9.3f", d.inertia);
     return;
   }
-  write_field_line(list, 7, "%6.3f", c.width);
-  write_field_line(list, 8, "%6.3f", c.length);
-  write_field_line(list, 9, "%6.3f", c.water);
-  write_field_line(list, 10, "%6.3f", d.depth);
-  write_field_line(list, 11, "%6.3f", d.buoyancy_centre);
-  write_field_line(list, 12, "%6.3f", d.long_side);
-  write_field_line(list, 13, "%6.3f", d.short_side);
-  write_field_line(list, 14, "%9.3f", d.inertia);
-  write_field_line(list, 15, "%8.3f", d.volume);
+  write_draft_fields(list, 7, c, d, false);
 }
 
 }  // namespace

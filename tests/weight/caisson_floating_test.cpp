@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
+#include "model/rounding.h"
 #include "run/result_records.h"
 #include "tests/support/file_text.h"
 #include "tests/weight/caisson_test.h"
@@ -244,6 +246,100 @@ TEST(FloatingDraftTest, LongSideTimesShortSideCubed) {
   EXPECT_DOUBLE_EQ(draft.volume, 120.0);
   EXPECT_DOUBLE_EQ(metacentric_height(draft, 2.0), -0.056);
   EXPECT_DOUBLE_EQ(required_metacentric_height(draft.depth), 0.15);
+}
+
+// The ballast takes its share of the haunches: C2 (C1 with kv = kh = 0.2,
+// γN 18) stops at 0.52 m, above kh, so the slab haunches count in full.
+// Ballast rows (y of the cells 0.6 + 0.26 = 0.860; slab haunches at 0.6 +
+// 0.2/3 = 0.667, corners at 0.6 + 3·0.2/8 = 0.675 with KESON 1):
+//   2.9 × 3.3 × 0.52 × 2 = 9.9528 → 9.953, × 0.86 = 8.5596 → 8.560
+//   2.85 × 3.3 × 0.52 × 4 = 19.5624 → 19.562, 16.823; 2.9 × 3.375 × 0.52
+//   × 2 = 10.179, 8.754; 2.85 × 3.375 × 0.52 × 4 = 20.007, 17.206
+//   across (2.9 − 0.4) × 0.2 × 0.2 / 2 × (1 × 4 × 2 = 8) = −0.400, −0.267;
+//   (2.85 − 0.4) × 0.04 / 2 × 16 = −0.784, −0.523
+//   along 0.2 × (3.3 − 0.4) × 0.2 / 2 × (2 × 3 × 2 = 12) = −0.696, −0.464;
+//   0.2 × 2.975 × 0.2 / 2 × 12 = −0.714, −0.476
+//   vertical 0.2 × 0.2 × 0.52 / 2 × 48 = −0.4992 → −0.499, −0.429
+//   corners 0.2³ / 3 × 48 = −0.128, −0.0864 → −0.086
+//   VN 56.480, ΣV·yN 49.098; N = 10 rows + 15 = 25.
+TEST_F(CaissonFloatingTest, BallastOverTheSlabHaunches) {
+  double* d = g_blocks[0].box.dimensions;
+  d[BOX_VERTICAL_HAUNCH] = d[BOX_HORIZONTAL_HAUNCH] = 0.2;
+  g_blocks[0].box.part_values[FILL_UNIT_WEIGHT_DRY][1] = 18.0;
+  const std::string list = check();
+  EXPECT_EQ(list.substr(list.size() - std::string("07  ≧\n08  ＯＫ\n").size()),
+            "07  ≧\n08  ＯＫ\n");
+  EXPECT_NEAR(g_floating_result.ballast_height, 0.52, 1e-9);
+  const std::string page = read_file("FUYU1_00.PFM");
+  EXPECT_EQ(page.substr(0, 16), "FUYU1_00.PFM\n25\n");
+  EXPECT_NE(
+      page.find(
+          "   │中詰め砂        │ 2.90x 3.30x 0.52     │   2│   9.953│   0.860│     8.560│\n"
+          "   │                │ 2.85x 3.30x 0.52     │   4│  19.562│   0.860│    16.823│\n"
+          "   │                │ 2.90x 3.38x 0.52     │   2│  10.179│   0.860│     8.754│\n"
+          "   │                │ 2.85x 3.38x 0.52     │   4│  20.007│   0.860│    17.206│\n"
+          "   │    水平横ハンチ│ 2.50x 0.20x 0.20x1/2 │   8│  -0.400│   0.667│    -0.267│\n"
+          "   │                │ 2.45x 0.20x 0.20x1/2 │  16│  -0.784│   0.667│    -0.523│\n"
+          "   │    水平縦ハンチ│ 0.20x 2.90x 0.20x1/2 │  12│  -0.696│   0.667│    -0.464│\n"
+          "   │                │ 0.20x 2.98x 0.20x1/2 │  12│  -0.714│   0.667│    -0.476│\n"
+          "   │      垂直ハンチ│ 0.20x 0.20x 0.52x1/2 │  48│  -0.499│   0.860│    -0.429│\n"
+          "   │    隅角部ハンチ│ 0.20x 0.20x 0.20x1/3 │  48│  -0.128│   0.675│    -0.086│\n" +
+          TABLE_TOTAL +
+          "   │       計       │                            │  56.480│        │    49.098│\n"),
+      std::string::npos)
+      << page;
+}
+
+// Below kh the slab haunches stay out of the ballast: with kh 0.8 the search
+// stops at 0.25 m and only the vertical haunches, 0.2 × 0.2 × 0.25 / 2 × 48
+// = 0.240, are deducted (N = 5 rows + 15 = 20).
+TEST_F(CaissonFloatingTest, BallastBelowTheSlabHaunches) {
+  double* d = g_blocks[0].box.dimensions;
+  d[BOX_VERTICAL_HAUNCH] = 0.2;
+  d[BOX_HORIZONTAL_HAUNCH] = 0.8;
+  g_blocks[0].box.part_values[FILL_UNIT_WEIGHT_DRY][1] = 18.0;
+  check();
+  EXPECT_NEAR(g_floating_result.ballast_height, 0.25, 1e-9);
+  const std::string page = read_file("FUYU1_00.PFM");
+  EXPECT_EQ(page.substr(0, 16), "FUYU1_00.PFM\n20\n");
+  EXPECT_NE(page.find("   │      垂直ハンチ│ 0.20x 0.20x 0.25x1/2 │  48│  -0.240│   0.725│    -0.174│\n"),
+            std::string::npos);
+  EXPECT_EQ(page.find("水平"), std::string::npos);
+  EXPECT_EQ(page.find("隅角部"), std::string::npos);
+}
+
+// C1 without footing (code 5) floats deeper and tips: ΣV 528.111 − 18.000 −
+// 1.350 = 508.761, ΣV·y 2776.230 − 5.400 − 0.945 = 2769.885, W = 12210.264,
+// G = 5.44436 → 5.444; d = 12210.264 / 1515 = 8.05958 → 8.060, Cb 4.030, V
+// = 150 × 8.06 = 1209.000, GM = 1250 / 1209 − 1.414 = −0.3799 → −0.380
+// against 0.403. Ballasted, the fields of GVR_KFU5 hold the draft of W':
+// d = rnd(W' / 1515), Cb = rnd(d/2), V = rnd(150·d), I 1250.
+TEST_F(CaissonFloatingTest, UnstableCaissonWithoutFootingTakesBallast) {
+  g_blocks[0].shape_code = 5;
+  g_blocks[0].box.part_values[FILL_UNIT_WEIGHT_DRY][1] = 18.0;
+  const std::string list = check();
+  EXPECT_EQ(list.substr(0, list.find("$0  FUYU1_00.PFM\n")),
+            "$0  FUYU0_00.PFM\n"
+            "$0  GVR_KFU1.PFM\n"
+            "00   508.761\n01  24.000\n02  12210.264\n03  2769.885\n04   5.444\n"
+            "05  10.000\n06  15.000\n07  10.100\n08   8.060\n09   4.030\n10  Ｌ･Ｂ\n"
+            "11  15.000\n12  10.000\n13   1250.000\n14  1209.000\n"
+            "$0  GVR_KFU3.PFM\n"
+            "00   1250.000\n01  1209.000\n02   5.444\n03   4.030\n04  -0.380\n05  ＜\n"
+            "06   0.403\n07  ＜\n08  ＯＵＴ\n");
+  const std::size_t at = list.find("$0  GVR_KFU5.PFM\n");
+  ASSERT_NE(at, std::string::npos);
+  double w = 0, d = 0, cb = 0, v = 0;
+  ASSERT_EQ(std::sscanf(list.c_str() + list.find("02  ", at), "02  %lf", &w), 1);
+  ASSERT_EQ(std::sscanf(list.c_str() + list.find("10  ", at), "10  %lf", &d), 1);
+  ASSERT_EQ(std::sscanf(list.c_str() + list.find("11  ", at), "11  %lf", &cb), 1);
+  ASSERT_EQ(std::sscanf(list.c_str() + list.find("15  ", at), "15  %lf", &v), 1);
+  EXPECT_DOUBLE_EQ(d, round_to_unit(w / 1515.0, 0.001, ROUND_NEAREST_EVEN));
+  EXPECT_DOUBLE_EQ(cb, round_to_unit(d / 2.0, 0.001, ROUND_NEAREST_EVEN));
+  EXPECT_DOUBLE_EQ(v, round_to_unit(150.0 * d, 0.001, ROUND_NEAREST_EVEN));
+  EXPECT_NE(list.find("07  10.000\n08  15.000\n09  10.100\n", at), std::string::npos);
+  EXPECT_NE(list.find("12  15.000\n13  10.000\n14   1250.000\n", at), std::string::npos);
+  EXPECT_NEAR(g_floating_result.immersion_depth, d, 1e-9);
 }
 
 }  // namespace

@@ -306,4 +306,27 @@ TEST_F(CellularBlockTest, RwlAboveOrBelowTheFill) {
   EXPECT_NEAR(half(BUOYANCY_HALF).sum_v, 25.000, 1e-9);
 }
 
+// A trapezoidal footing (code 2) without haunch height: the haunch rows
+// weigh nothing instead of dividing by kf = 0. Footings 0.5 × 5 × 0.5 × 2
+// = 2.500 (W 56.500 with γ 22.6; 25.250 with 10.1), the haunch bf × 5 × 0
+// / 2 × 2 = 0.000.
+TEST_F(CellularBlockTest, TrapezoidalFootingWithoutHaunchHeight) {
+  set_footed_cell(0);
+  g_blocks[0].shape_code = 2;
+  g_blocks[0].box.dimensions[BOX_FOOTING_HAUNCH] = 0.0;
+  for (int flag : {WEIGHT_HALF, BUOYANCY_HALF}) {
+    SCOPED_TRACE(flag);
+    load(flag);
+    const std::string page = read_file(flag == WEIGHT_HALF ? "BKVV_000.PFM" : "FKVV_000.PFM");
+    EXPECT_EQ(page.find("nan"), std::string::npos) << page;
+    EXPECT_NE(page.find(flag == WEIGHT_HALF
+                            ? "   │ﾌｰﾁﾝｸﾞ          │ 0.50x 5.00x 0.500    │ 2│   2.500│  22.600│    56.500│\n"
+                              "   │ﾌｰﾁﾝｸﾞﾊﾝﾁ       │ 0.50x 5.00x 0.000x1/2│ 2│   0.000│  22.600│     0.000│\n"
+                            : "   │ﾌｰﾁﾝｸﾞ          │ 0.50x 5.00x 0.500    │ 2│   2.500│  10.100│    25.250│\n"
+                              "   │ﾌｰﾁﾝｸﾞﾊﾝﾁ       │ 0.50x 5.00x 0.000x1/2│ 2│   0.000│  10.100│     0.000│\n"),
+              std::string::npos)
+        << page;
+  }
+}
+
 }  // namespace
