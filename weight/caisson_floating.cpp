@@ -59,10 +59,6 @@ struct VolumeTable {
   }
 };
 
-double quotient(double numerator, double denominator) {
-  return denominator == 0.0 ? 0.0 : numerator / denominator;
-}
-
 VolumeTable body_volume(const std::vector<BoxMember>& members) {
   VolumeTable table;
   for (const BoxMember& m : members)
@@ -241,10 +237,10 @@ Ballasted ballast_caisson(const WallBlock& block, const CellGeometry& cells,
   b.height = height;
   b.ballast = ballast_volume(block, cells, height);
   b.weight = round_load(b.ballast.sum_v * ballast_gamma);
-  b.moment = round_load(quotient(b.weight * b.ballast.sum_vy, b.ballast.sum_v));
+  b.moment = round_load(quotient_or_zero(b.weight * b.ballast.sum_vy, b.ballast.sum_v));
   b.total_weight = body_weight + b.weight;
-  b.gravity = round_load(
-      quotient(body_weight * quotient(body.sum_vy, body.sum_v) + b.moment, b.total_weight));
+  const double body_moment = body_weight * quotient_or_zero(body.sum_vy, body.sum_v);
+  b.gravity = round_load(quotient_or_zero(body_moment + b.moment, b.total_weight));
   b.draft = float_caisson(c, b.total_weight);
   b.stable = metacentric_height(b.draft, b.gravity) >=
              required_metacentric_height(b.draft.depth);
@@ -300,14 +296,15 @@ void write_ballasted_fields(std::FILE* list, const FloatingCaisson& c, const Vol
 }  // namespace
 
 int write_floating_stability_report(std::FILE* page_list) {
+  auto floats = [](int slot) {
+    return g_blocks[slot].kind == BLOCK_CAISSON && block_counts_for_weight_pass(slot);
+  };
   bool any = false;
-  for (int slot = 0; slot < MAX_BLOCKS; ++slot)
-    any = any || (g_blocks[slot].kind == BLOCK_CAISSON && block_counts_for_weight_pass(slot));
+  for (int slot = 0; slot < MAX_BLOCKS; ++slot) any = any || floats(slot);
   if (!any) return -1;
   write_page_entry(page_list, true, "GVR_KFU0.PFM");
   for (int slot = 0; slot < MAX_BLOCKS; ++slot)
-    if (g_blocks[slot].kind == BLOCK_CAISSON && block_counts_for_weight_pass(slot))
-      check_caisson_floating(slot, page_list);
+    if (floats(slot)) check_caisson_floating(slot, page_list);
   return 0;
 }
 
@@ -320,7 +317,7 @@ int check_caisson_floating(int slot, std::FILE* page_list) {
   const VolumeTable body = body_volume(members.rows);
   const double gamma = block.unit_weight[0];
   const double weight = round_load(body.sum_v * gamma);
-  const double gravity = round_load(quotient(body.sum_vy, body.sum_v));
+  const double gravity = round_load(quotient_or_zero(body.sum_vy, body.sum_v));
   write_body_page(slot, body, page_list);
 
   // Codes 1 to 4 have their footings; 6 and 7, with one footing on the far

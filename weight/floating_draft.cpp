@@ -7,12 +7,6 @@ namespace {
 // Required metacentric height per metre of immersion depth.
 constexpr double FLOATING_GM_RATIO = 0.05;
 
-// A quotient whose divisor broken data can make 0 (a caisson without width
-// or volume): the limit 0 instead of an infinity.
-double quotient(double numerator, double denominator) {
-  return denominator == 0.0 ? 0.0 : numerator / denominator;
-}
-
 void set_waterplane(FloatingDraft* draft, double width, double length) {
   draft->width_is_long = width >= length;
   draft->long_side = draft->width_is_long ? width : length;
@@ -26,7 +20,7 @@ void set_waterplane(FloatingDraft* draft, double width, double length) {
 FloatingDraft compute_floating_draft(double weight, double width, double length,
                                      double water) {
   FloatingDraft draft{};
-  draft.depth = round_load(quotient(weight, width * length * water));
+  draft.depth = round_load(quotient_or_zero(weight, width * length * water));
   draft.buoyancy_centre = round_load(draft.depth / 2.0);
   set_waterplane(&draft, width, length);
   draft.volume = round_load(width * length * draft.depth);
@@ -39,7 +33,7 @@ FloatingDraft compute_floating_draft_with_footing(double weight, double width, d
   FloatingDraft draft{};
   const double nf = footing.count;
   draft.depth = round_load(
-      quotient(weight - nf * length * water *
+      quotient_or_zero(weight - nf * length * water *
                             (footing.width * footing.height + 0.5 * haunch.width * haunch.height),
                width * length * water));
   draft.part_volume[0] = round_load(width * length * draft.depth);
@@ -53,13 +47,17 @@ FloatingDraft compute_floating_draft_with_footing(double weight, double width, d
     draft.volume += draft.part_volume[k];
     draft.sum_products += draft.part_product[k];
   }
-  draft.buoyancy_centre = round_load(quotient(draft.sum_products, draft.volume));
+  draft.buoyancy_centre = round_load(quotient_or_zero(draft.sum_products, draft.volume));
   set_waterplane(&draft, width, length);
   return draft;
 }
 
+double quotient_or_zero(double numerator, double denominator) {
+  return denominator == 0.0 ? 0.0 : numerator / denominator;
+}
+
 double metacentric_height(const FloatingDraft& draft, double gravity_centre) {
-  return round_load(quotient(draft.inertia, draft.volume) -
+  return round_load(quotient_or_zero(draft.inertia, draft.volume) -
                     (gravity_centre - draft.buoyancy_centre));
 }
 

@@ -36,6 +36,10 @@ FloatingDraft compute_floating_draft_with_footing(double weight, double width, d
                                                   double water, const BoxMember& footing,
                                                   const BoxMember& haunch);
 
+// A quotient whose divisor broken data can make 0 (a caisson without width
+// or volume): the limit 0 instead of an infinity.
+double quotient_or_zero(double numerator, double denominator);
+
 // GM = rnd(I/V − (G − Cb)).
 double metacentric_height(const FloatingDraft& draft, double gravity_centre);
 
