@@ -37,8 +37,9 @@ void add_rule(ReportPage* page, const std::string& rule) {
   add_page_line(page, "%s%s", TABLE_INDENT, rule.c_str());
 }
 
-// Opens a page of the table: N = 8 + P + M, the block heading with `title`,
-// (none: the bare heading), the top rule, the two head lines and the separator under them.
+// Opens a page of the table: N = 8 + P + M, the block heading with `title`
+// (without one, the bare heading), the top rule, the two head lines and the
+// separator under them.
 void begin_table_page(ReportPage* page, const char* prefix, int slot, const char* title,
                       const std::vector<WeightTableRow>& rows, const std::string& top,
                       const char* const (&head)[2], const std::string& separator) {
