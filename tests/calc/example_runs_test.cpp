@@ -61,9 +61,13 @@ std::set<int> computed_case_digits() {
 
 std::vector<std::string> expected_page_lists() {
   std::vector<std::string> names{"GVR00SKJ.PDT", "GVRTTKEK.PDT"};
-  for (int digit : computed_case_digits())
+  for (int digit : computed_case_digits()) {
     for (const char* step : {"2DAT", "3BLK"})
       names.push_back("GVR" + std::to_string(digit) + step + ".PDT");
+    // The design-condition diagram of the tide sweep and the ordinary/seismic
+    // pass.
+    if (digit < 4) names.push_back("GVR" + std::to_string(digit) + "1KZM.PDT");
+  }
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -155,6 +159,18 @@ void expect_conversion_entries(const std::string& list, ConversionEntriesSeen* s
     const std::string entry = titled ? "GVR_JK02.PFM\n00  " + std::string(name) + " <" : "GVR_JK02.PFM\n";
     EXPECT_NE(text.find(entry), std::string::npos) << list << " " << name;
   }
+}
+
+// The design-condition list of a case names its one drawing page, a
+// portrait sheet that begins with its frame (turned when "ZUMEN.DAT" asks).
+void expect_condition_diagram(const std::string& list, bool turned = false) {
+  const std::string page = numbered_name("M_GZM%1d0.PZK", list[3] - '0', 0);
+  const std::string text = read_file(list);
+  EXPECT_NE(text.find("\n$1                  " + page + "\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("$E"), std::string::npos) << text;
+  const std::string frame = turned ? "L 4000 6200  100 6200 0 3\n" : "L  100  300 4000  300 0 3\n";
+  EXPECT_EQ(read_file(page).substr(0, page.size() + 8 + frame.size()),
+            page + "\n46  65\n" + frame);
 }
 
 // The weight entries of a block that stands at a check point, by its kind:
@@ -483,6 +499,10 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
         expect_earth_pressure_section_pages(list);
         expect_conversion_entries(list, &conversion_entries);
       }
+      if (list.find("KZM") != std::string::npos) {
+        expect_condition_diagram(list);
+        continue;
+      }
       if (list == "GVR00SKJ.PDT" || list == "GVRTTKEK.PDT" || list.find("BLK") != std::string::npos ||
           list.find("HSJ") != std::string::npos || list.find("DAT") != std::string::npos)
         continue;
@@ -524,6 +544,30 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
   // The examples show both kinds of conversion entries.
   EXPECT_TRUE(conversion_entries.embankment);
   EXPECT_TRUE(conversion_entries.surcharge);
+}
+
+// With the drawing option "ZUMEN.DAT" 1 the design-condition pages are
+// turned by 180 degrees.
+TEST_F(ExampleRunTest, TheDrawingOptionTurnsTheConditionPages) {
+  copy_data_set(examples_folder() / "caisson_quay_wall");
+  reset_design_model();
+  fix_local_date_time({2026, 12, 16, 9, 30, 0});
+  write_file("ZUMEN.DAT", "1\n");
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const int exit_code = run_program(run_main_calculator);
+  testing::internal::GetCapturedStdout();
+  const std::string boxes = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(exit_code, 0) << boxes;
+  const std::vector<std::string> lists = files_with_extension(".PDT");
+  int turned = 0;
+  for (const std::string& list : lists) {
+    if (list.find("KZM") == std::string::npos) continue;
+    expect_condition_diagram(list, true);
+    ++turned;
+  }
+  EXPECT_GT(turned, 0);
+  EXPECT_FALSE(file_exists("ZUMEN.TMP"));
 }
 
 }  // namespace
