@@ -98,6 +98,31 @@ TEST_F(WallOutlineTest, CaissonCellsThenBrokenPairsUpToTheListEnd) {
   EXPECT_EQ(drawn().size(), 4u + 5u + 1u + 2u);
 }
 
+TEST_F(WallOutlineTest, RecordCountsOfCaissonLists) {
+  // n outline records, five per caisson cell, then one broken record per
+  // pair (j, j + 1) from n + 6m while j + 1 < t.
+  const struct {
+    int n, m, t;
+    std::size_t records;
+  } cases[] = {
+      {10, 4, 34, 10 + 20},          // the cells end the list: no pair
+      {10, 4, 37, 10 + 20 + 1},      // odd t: pair 34-35 only (36-37 is not in the list)
+      {10, 4, 38, 10 + 20 + 2},      // pairs 34-35, 36-37
+      {10, 0, 14, 10 + 2},           // no cells: pairs from point n
+      {10, 4, 20, 10 + 20},          // a list end before the pairs: none
+  };
+  WallBlock& b = g_blocks[0];
+  b.kind = BLOCK_CAISSON;
+  g_check_points[0].related_blocks[0] = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.t);
+    b.box.outline_count = static_cast<std::int16_t>(c.n);
+    b.box.cells_across = static_cast<std::int16_t>(c.m);
+    b.box.line_end = static_cast<std::int16_t>(c.t);
+    EXPECT_EQ(drawn().size(), c.records + 2u);  // and the letter
+  }
+}
+
 TEST_F(WallOutlineTest, CellularCellsAreTwoSeparateLines) {
   // Two cells of 4 points: records 4-5, 6-7, 8-9, 10-11; pairs from 12.
   WallBlock& b = g_blocks[0];
