@@ -3,6 +3,7 @@
 
 #include "loads/bearing_dispatch.h"
 #include "loads/bearing_pass.h"
+#include "loads/capacity_verdict.h"
 #include "model/design_model.h"
 #include "model/rounding.h"
 #include "model/status_word.h"
@@ -165,9 +166,7 @@ void write_reaction_entries(std::FILE* list, const BearingResult* r, const Varia
   write_page_entry(list, false, "GVR_HSJ4.PFM");
   write_field_line(list, 0, "%8.3f", r->p1);
   write_field_line(list, 1, "%8.3f", allowable);
-  const bool ok = r->p1 <= allowable;
-  write_field_line(list, 2, "%s", ok ? "≦" : "＞");
-  write_field_line(list, 3, "%s", ok ? "ＯＫ" : "ＯＵＴ");
+  write_capacity_verdict(list, 2, r->p1, allowable);
 }
 
 }  // namespace

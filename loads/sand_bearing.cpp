@@ -4,11 +4,12 @@
 #include <cstdio>
 #include <string>
 
+#include "loads/capacity_verdict.h"
 #include "loads/section_letter.h"
+#include "loads/thousandths.h"
 #include "loads/water_column.h"
 #include "model/design_model.h"
 #include "model/rounding.h"
-#include "model/status_word.h"
 #include "report/page_list.h"
 #include "run/bearing_result.h"
 #include "run/case_globals.h"
@@ -24,13 +25,6 @@ struct PhiFormula {
 constexpr PhiFormula PHI_FORMULAS[5] = {{12, 15}, {12, 20}, {12, 25}, {20, 15}, {15, 15}};
 
 bool has_phi_formula(const GroundSection& g) { return g.phi_formula >= 1 && g.phi_formula <= 5; }
-
-[[noreturn]] void refuse_safety_factor(int section) {
-  char text[256];
-  std::snprintf(text, sizeof text, "%s断面：砂質土地盤の支持力の安全率が 0 以下です。",
-                section_letter(section));
-  fail_with_error_box(text);
-}
 
 void write_phi_lines(std::FILE* list, const GroundSection& g) {
   if (!has_phi_formula(g)) {
@@ -63,7 +57,7 @@ int check_sand_bearing(std::FILE* page_list, int check_point, int section, Beari
                        int /*variant*/, int route) {
   const GroundSection& g = g_ground_sections[section];
   const double factor = g_safety_factors.bearing_sand[g_seismic_case];
-  if (!(factor > 0.0)) refuse_safety_factor(section);
+  if (!(factor > 0.0)) refuse_for_section(section, "砂質土地盤の支持力の安全率が 0 以下です。");
 
   const double level = g_check_points[check_point].level;
   const double bottom = level - g.ds[0];
@@ -83,7 +77,7 @@ int check_sand_bearing(std::FILE* page_list, int check_point, int section, Beari
       inverse_factor * (g.beta * g.gamma_b[1] * width * g.nr +
                         (g.gamma_a[0] * mound.above + g.gamma_a[1] * mound.below) * g.nq) +
       g.gamma_c[0] * overburden.above + g.gamma_c[1] * overburden.below;
-  const double allowable = round_to_unit(capacity, 0.001, ROUND_DOWN);
+  const double allowable = thousandth_down(capacity);
   result->allowable_sand[section] = allowable;
 
   write_phi_lines(page_list, g);
@@ -99,8 +93,6 @@ int check_sand_bearing(std::FILE* page_list, int check_point, int section, Beari
                    column_weight_text(overburden, g.gamma_c[0], g.gamma_c[1]).c_str());
   write_field_line(page_list, 14, "%8.3f", allowable);
   write_field_line(page_list, 15, "%7.3f", q);
-  const bool ok = q <= allowable;
-  write_field_line(page_list, 16, "%s", ok ? "≦" : "＞");
-  write_field_line(page_list, 17, "%s", ok ? "ＯＫ" : "ＯＵＴ");
+  write_capacity_verdict(page_list, 16, q, allowable);
   return 0;
 }

@@ -21,5 +21,7 @@ struct WaterColumn {
 WaterColumn split_column_at_water(double top, double bottom, double height, double water);
 
 // The weight of the column as the bearing pages print it: "γ'xh" below the
-// water, "γxh" above it, "γxh+γ'xh" when split ("%6.3fx%6.3f" each).
-std::string column_weight_text(const WaterColumn& column, double gamma_above, double gamma_below);
+// water, "γxh" above it, "γxh+γ'xh" when split ("%6.3fx%6.3f" each; some
+// pages set the plus sign between blanks, `plus`).
+std::string column_weight_text(const WaterColumn& column, double gamma_above, double gamma_below,
+                               const char* plus = "+");

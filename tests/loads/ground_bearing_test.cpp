@@ -7,60 +7,11 @@
 #include "loads/bearing_pass.h"
 #include "loads/mound_spread.h"
 #include "loads/sand_bearing.h"
-#include "run/bearing_result.h"
-#include "tests/loads/loads_step_test.h"
+#include "tests/loads/ground_bearing_test.h"
 #include "tests/support/file_text.h"
 #include "tests/support/run_outcome.h"
 
 namespace {
-
-// The wall base at level L = -10.000, R.W.L. 0.67; design section A of sand:
-// DS1 2, DS2 1, γa 18/10, γb' 9.5, γc 18/9, β 0.5, Nγ 15.7, Nq 18.4, φ 30
-// given; safety factor on sand 2.5 ordinary, 1.5 seismic.
-class GroundBearingTest : public LoadsStepTest {
- protected:
-  void SetUp() override {
-    LoadsStepTest::SetUp();
-    set_check_point(0, 0.0, -10.0, 9.0, 3.0, {});
-    use_check_points(1);
-    set_page_list_heading(2, 6);
-    g_rwl = 0.67;
-    g_design_standard = 1;
-    g_ground_section_count = 1;
-    set_sand_section(0);
-    g_safety_factors.bearing_sand[0] = 2.5;
-    g_safety_factors.bearing_sand[1] = 1.5;
-    g_safety_factors.allowable_toe_pressure[0] = 500.0;
-  }
-
-  static void set_sand_section(int i) {
-    GroundSection& g = g_ground_sections[i];
-    g.ground_type = GROUND_SAND;
-    g.ds[0] = 2.0, g.ds[1] = 1.0;
-    g.gamma_a[0] = 18.0, g.gamma_a[1] = 10.0;
-    g.gamma_b[0] = 18.0, g.gamma_b[1] = 9.5;
-    g.gamma_c[0] = 18.0, g.gamma_c[1] = 9.0;
-    g.beta = 0.5, g.nr = 15.7, g.nq = 18.4, g.phi = 30.0;
-  }
-
-  // A base reaction as the reaction step leaves it.
-  static BearingResult reaction(double b, double p1, double p2, double theta, int reaction_case) {
-    BearingResult r{};
-    r.reaction_width = b, r.p1 = p1, r.p2 = p2, r.inclination = theta;
-    r.reaction_case = reaction_case;
-    return r;
-  }
-
-  // Runs `step` with a fresh page list "list" and answers its text.
-  template <class Step>
-  static std::string list_of(Step step) {
-    write_file("list", "");
-    std::FILE* list = std::fopen("list", "a");
-    step(list);
-    std::fclose(list);
-    return read_file("list");
-  }
-};
 
 struct SpreadCase {
   const char* name;
@@ -248,6 +199,8 @@ TEST_F(GroundBearingTest, IntroductionAndSectionGroups) {
       g_ground_sections[i].ground_type = c.types[i];
       g_ground_sections[i].dn[0] = 3.0;
       g_ground_sections[i].dn[1] = 1.5;
+      set_clay(i, 30.0, -20.0, 1.5);
+      set_piles(i, 20.0, -12.0);
     }
     CheckPointForces& f = g_check_point_forces[0];
     f.v_without = 1608.795, f.h_without = 465.015;
@@ -281,17 +234,26 @@ TEST_F(GroundBearingTest, IntroductionAndSectionGroups) {
 }
 
 // Outside the standards 1 to 3 sand and clay sections take the equivalent
-// route (built with the clay checks); the spread is not computed.
+// route: the mound spread is not written, the sand check takes qG 171.561
+// over a1' + a2' = 5.859 + 4.684 = 10.543 (worked in the equivalent-reaction
+// test): qa = 0.4 x 0.5 x 9.5 x 10.543 x 15.7 = 314.4973 -> 314.497.
 TEST_F(GroundBearingTest, EquivalentRouteOutsideTheStandards) {
   g_design_standard = 4;
   CheckPointForces& f = g_check_point_forces[0];
   f.v_without = 1608.795, f.h_without = 465.015;
-  BearingResult r = reaction(10, 262.717, 59.043, 0, 0);
+  BearingResult r = trapezoid_reaction();
   const std::string text = list_of([&](std::FILE* list) { check_bearing_by_ground_type(list, 0, &r, 0); });
   EXPECT_EQ(r.equivalent_route[0], 1);
-  EXPECT_EQ(r.spread_width[0], 0.0);
+  EXPECT_DOUBLE_EQ(r.spread_width[0], 5.859 + 4.684);
+  EXPECT_DOUBLE_EQ(r.spread_p1[0], 171.561);
+  EXPECT_DOUBLE_EQ(r.allowable_sand[0], 314.497);
   EXPECT_EQ(text.find("GVR_JBS2"), std::string::npos);
+  EXPECT_NE(text.find("$0  GVR_JG04.PFM    GVR_JG04.PZK\n"), std::string::npos);
   EXPECT_NE(text.find("$0  GVR_JBS1.PFM\n"), std::string::npos);
+  EXPECT_NE(text.find("10  10.543\n11  10.000x 0.000x 18.40)\n12   9.000x 0.000\n14   314.497\n"
+                      "15  171.561\n16  ≦\n17  ＯＫ\n"),
+            std::string::npos)
+      << text;
 }
 
 // A spread width of 0 or less (an inclination beyond 60°: tan 100° + tan

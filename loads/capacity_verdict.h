@@ -1,0 +1,8 @@
+#pragma once
+
+#include <cstdio>
+
+// The verdict of a capacity check on the bearing pages: field `field`
+// "≦" and field `field` + 1 "ＯＫ" when the reaction q does not exceed the
+// allowable value qa, else "＞" and "ＯＵＴ".
+void write_capacity_verdict(std::FILE* list, int field, double q, double qa);
