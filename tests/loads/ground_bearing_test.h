@@ -6,6 +6,7 @@
 #include "run/bearing_result.h"
 #include "tests/loads/loads_step_test.h"
 #include "tests/support/file_text.h"
+#include "tests/support/run_outcome.h"
 
 // The wall base at level L = -10.000, R.W.L. 0.67; design section A of sand:
 // DS1 2, DS2 1, γa 18/10, γb 18/9.5, γc 18/9, β 0.5, Nγ 15.7, Nq 18.4, φ 30
@@ -73,6 +74,22 @@ class GroundBearingTest : public LoadsStepTest {
     r.effective_width = 7.89;
     r.reaction_eccentricity = 1.055;
     return r;
+  }
+
+  // The range stop of the practical clay formula: its own box, status -1,
+  // exit code 1, and nothing written into the unbuffered list of `step`.
+  template <class Step>
+  static void expect_range_stop(Step step) {
+    write_file("list", "");
+    const RunOutcome outcome = run_catching_end([&] {
+      std::FILE* list = std::fopen("list", "a");
+      std::setvbuf(list, nullptr, _IONBF, 0);
+      step(list);
+    });
+    EXPECT_EQ(outcome.exit_code, 1);
+    EXPECT_EQ(outcome.status_word, "-1\n");
+    EXPECT_EQ(outcome.shown, utf8(u8"[粘性土許容支持力] 実用式の範囲外のため処理を中止します\n"));
+    EXPECT_EQ(read_file("list"), "");
   }
 
   // Runs `step` with a fresh page list "list" and answers its text.
