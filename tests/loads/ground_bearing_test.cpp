@@ -276,3 +276,135 @@ TEST_F(GroundBearingTest, RefusedSpreadWidthAndFactor) {
 }
 
 }  // namespace
+
+namespace {
+
+// The directive lines ("$…") of a page list, in order.
+std::string directives_of(const std::string& text) {
+  std::string directives;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    if (text[start] == '$') directives += text.substr(start, end - start + 1);
+    start = end + 1;
+  }
+  return directives;
+}
+
+// Five design sections A to E of types 1 to 5 under the trapezoid reaction
+// of the whole-list case (b 10, p 262.717/59.043, θ 16.1, x 3.945, q'
+// 203.904, s 1.055), each built from values worked in the tests of its
+// step: A sand (DS1 2, DS2 1); B sand over clay (DN1 3, DN2 2, cr 30 at
+// -20, k 1.5); C clay (DN1 2, DN2 1, c 25 at -12, k 1.2); D sand over
+// improved ground (DN1 3, DN2 2, cs 25 at -15); E improved ground (cs 20 at
+// -12); γb 19/9.5; the second layer from the mound bottom.
+class FiveSectionPassTest : public GroundBearingTest {
+ protected:
+  static void set_five_sections() {
+    g_ground_section_count = 5;
+    for (int i = 0; i < 5; ++i) {
+      set_sand_section(i);
+      GroundSection& g = g_ground_sections[i];
+      g.ground_type = i + 1;
+      g.gamma_b[0] = 19.0;
+      g.dn[0] = 3.0, g.dn[1] = 2.0;
+    }
+    set_clay(1, 30.0, -20.0, 1.5);
+    g_ground_sections[2].dn[0] = 2.0, g_ground_sections[2].dn[1] = 1.0;
+    set_clay(2, 25.0, -12.0, 1.2);
+    set_piles(3, 25.0, -15.0);
+    set_piles(4, 20.0, -12.0);
+    CheckPointForces& f = g_check_point_forces[0];
+    f.v_without = 1608.795, f.h_without = 465.015, f.mr_without = 8545.700, f.md_without = 2199.312;
+    g_stability_results[0].base_width[0] = g_stability_results[0].base_width[1] = 10.0;
+  }
+};
+
+struct PassCase {
+  int standard;
+  std::string directives;  // after the reaction groups
+  int equivalent_route[5];
+  double allowable_sand[5];
+  double allowable_clay[5];
+  std::vector<std::string> lines;  // lines of the list, in this order
+};
+
+TEST_F(FiveSectionPassTest, EveryGroundTypeUnderTwoStandards) {
+  const std::string jbs2 = "$0  GVR_JBS2.PFM    GVR_JBS2.PZK\n";
+  const std::vector<PassCase> cases = {
+      // Port standard: every section on the spread route (12.573,
+      // 228.954); sand 531.252; the second layer 16.433, 203.675; clay B
+      // 105.137, C 66.543 (B 12.573); SCP D 759.726, E 467.999.
+      {1,
+       "$1  GVR_JBK0.PFM    GVR_JBK0.PZK\n$0  GVR_JBK1.PFM\n$0  GVR_JBK2.PFM\n$0  GVR_JBK5.PFM\n"
+       "$0  GVR_JBK6.PFM\n"
+       "$1  GVR_JBS7.PFM\n" + jbs2 + "$0  GVR_JBS1.PFM\n"
+       "$1  GVR_JBS7.PFM\n" + jbs2 + "$0  GVR_JBS1.PFM\n" + jbs2 +
+       "$0  GVR_JBS5.PFM\n$0  GVR_JBS6.PFM\n"
+       "$1  GVR_JBS7.PFM\n" + jbs2 + "$0  GVR_JBS5.PFM\n$0  GVR_JBS6.PFM\n"
+       "$1  GVR_JBS7.PFM\n" + jbs2 + "$0  GVR_JBS1.PFM\n" + jbs2 +
+       "$0  GVR_SCP1.PFM\n$0  GVR_SCP3.PFM\n$0  GVR_SCP4.PFM\n"
+       "$1  GVR_JBS7.PFM\n" + jbs2 + "$0  GVR_SCP0.PFM\n$0  GVR_SCP3.PFM\n$0  GVR_SCP4.PFM\n$E\n",
+       {0, 0, 0, 0, 0},
+       {531.252, 531.252, 0, 531.252, 0},
+       {0, 105.137, 66.543, 759.726, 467.999},
+       {"00  Ｂ断面\n", "07  16.433\n08  228.954\n09   9.500x 3.000\n10  203.675\n",
+        "05  16.433\n06   37.500\n07   9.000x 2.000\n09   105.137\n",
+        "00  Ｃ断面\n01  （粘性土）\n", "01  [粘性土地盤]\n", "09    66.543\n",
+        "00  Ｄ断面\n", "01  [ＳＣＰ改良地盤]\n", "04   759.726\n05  203.675\n06  ≦\n",
+        "00  Ｅ断面\n", "01  [ＳＣＰ改良地盤]\n", "04   467.999\n05  228.954\n06  ≦\n"}},
+      // Standard 4: A and C on the equivalent route (qG 171.561 over
+      // 10.543; C has the same mound of 2 m once DN1, DN2 are copied):
+      // sand 314.497, clay C 64.511 (H/B formula over 10.543, no
+      // overburden); B 118.942; D: H/B = (25/1.5)/16.433 = 1.014, qc =
+      // 0.15 x (1.84 x 1.5 x 16.433 + 5.52 x 25) = 0.15 x 183.35508 =
+      // 27.503262 -> 27.503, qa = 718.687 + 27.503 + 18 = 764.190; E
+      // 471.464.
+      {4,
+       "$1  GVR_JBK0.PFM    GVR_JBK0.PZK\n$0  GVR_JBK1.PFM\n$0  GVR_JBK2.PFM\n$0  GVR_JBK3.PFM\n"
+       "$0  GVR_JBK4.PFM\n"
+       "$1  GVR_JBS7.PFM\n$0  GVR_JG05.PFM\n$0  GVR_JG02.PFM\n$0  GVR_JG03.PFM\n"
+       "$0  GVR_JG04.PFM    GVR_JG04.PZK\n$0  GVR_JBS1.PFM\n"
+       "$1  GVR_JBS7.PFM\n" + jbs2 + "$0  GVR_JBS1.PFM\n" + jbs2 +
+       "$0  GVR_JBS5.PFM\n$0  GVR_JBS6.PFM\n"
+       "$1  GVR_JBS7.PFM\n$0  GVR_JG05.PFM\n$0  GVR_JG02.PFM\n$0  GVR_JG03.PFM\n"
+       "$0  GVR_JG04.PFM    GVR_JG04.PZK\n$0  GVR_JBS5.PFM\n$0  GVR_JBS6.PFM\n"
+       "$1  GVR_JBS7.PFM\n" + jbs2 + "$0  GVR_JBS1.PFM\n" + jbs2 +
+       "$0  GVR_SCP1.PFM\n$0  GVR_SCP3.PFM\n$0  GVR_SCP4.PFM\n"
+       "$1  GVR_JBS7.PFM\n" + jbs2 + "$0  GVR_SCP0.PFM\n$0  GVR_SCP3.PFM\n$0  GVR_SCP4.PFM\n$E\n",
+       {1, 0, 1, 0, 0},
+       {314.497, 531.252, 0, 531.252, 0},
+       {0, 118.942, 64.511, 764.19, 471.464},
+       {"00  Ａ断面\n", "38  10.543\n", "14   314.497\n15  171.561\n16  ≦\n",
+        "00  Ｂ断面\n", "09   118.942\n", "00  Ｃ断面\n", "38  10.543\n",
+        "05  10.543\n06   25.000\n07   9.000x 0.000\n09    64.511\n",
+        "00  171.561\n01    64.511\n02  ＞\n03  ＯＵＴ\n", "00  Ｄ断面\n", "08    27.503\n",
+        "04   764.190\n", "00  Ｅ断面\n", "04   471.464\n"}},
+  };
+  for (const PassCase& c : cases) {
+    SCOPED_TRACE(c.standard);
+    set_five_sections();
+    g_design_standard = c.standard;
+    BearingResult pair[2] = {};
+    ASSERT_EQ(run_bearing_pass(pair), 0);
+    const std::string text = read_file("GVR070HSJ.PDT");
+    const std::string reaction_groups =
+        "$1  GVR_HSJ6.PFM\n$0  GVR_HSJ0.PFM    GVR_HSJ0.PZK\n$0  GVR_HSJ1.PFM    GVR_HSJ1.PZK\n"
+        "$0  GVR_HSJ4.PFM\n";
+    EXPECT_EQ(directives_of(text), reaction_groups + c.directives);
+    std::size_t at = 0;
+    for (const std::string& line : c.lines) {
+      const std::size_t found = text.find(line, at);
+      EXPECT_NE(found, std::string::npos) << line << " after " << at << "\n" << text;
+      if (found != std::string::npos) at = found + line.size();
+    }
+    for (int i = 0; i < 5; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(pair[0].equivalent_route[i], c.equivalent_route[i]);
+      EXPECT_DOUBLE_EQ(pair[0].allowable_sand[i], c.allowable_sand[i]);
+      EXPECT_DOUBLE_EQ(pair[0].allowable_clay[i], c.allowable_clay[i]);
+    }
+  }
+}
+
+}  // namespace
