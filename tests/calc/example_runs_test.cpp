@@ -299,6 +299,43 @@ void expect_wall_weight_pages() {
   }
 }
 
+// The bearing check of a page list, when the base reaction let it run: one
+// group per design section of a type 1 to 5, in order, each ending with the
+// verdict of its last check (sand "GVR_JBS1/3", clay "GVR_JBS6", SCP-improved
+// ground "GVR_SCP4"). Answers whether the list holds the check.
+bool expect_bearing_check(const std::string& list) {
+  const std::string text = read_file(list);
+  if (text.find("$1  GVR_JBK0.PFM    GVR_JBK0.PZK\n") == std::string::npos) return false;
+  std::vector<std::string> groups;
+  for (std::size_t at = text.find("$1  GVR_JBS7.PFM\n"); at != std::string::npos;) {
+    const std::size_t next = text.find("$1  GVR_JBS7.PFM\n", at + 1);
+    groups.push_back(text.substr(at, next == std::string::npos ? std::string::npos : next - at));
+    at = next;
+  }
+  std::size_t group = 0;
+  for (int i = 0; i < g_ground_section_count; ++i) {
+    const int type = g_ground_sections[i].ground_type;
+    if (type < GROUND_SAND || type > GROUND_SCP) continue;
+    SCOPED_TRACE(list + " section " + std::to_string(i));
+    if (group >= groups.size()) {
+      ADD_FAILURE() << "no group";
+      return true;
+    }
+    const std::string& g = groups[group++];
+    const bool clay = type == GROUND_SAND_OVER_CLAY || type == GROUND_CLAY;
+    const bool improved = type == GROUND_SAND_OVER_SCP || type == GROUND_SCP;
+    const std::string last = clay ? "$0  GVR_JBS6.PFM\n" : improved ? "$0  GVR_SCP4.PFM\n" : "16  ";
+    EXPECT_NE(g.find(last), std::string::npos) << g;
+    // The reaction at the mound bottom: spread, or made uniform.
+    EXPECT_TRUE(g.find("$0  GVR_JBS2.PFM") != std::string::npos ||
+                g.find("$0  GVR_JBS8.PFM") != std::string::npos ||
+                g.find("$0  GVR_JG04.PFM") != std::string::npos)
+        << g;
+  }
+  EXPECT_EQ(group, groups.size()) << text;
+  return true;
+}
+
 // The boxes shown, without those of a negative base reaction.
 std::string without_negative_reaction_boxes(std::string boxes) {
   const std::string box = utf8(
@@ -539,6 +576,18 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
     // The caisson floating check is called by no pass: no page of it.
     for (const fs::directory_entry& entry : fs::directory_iterator("."))
       EXPECT_NE(entry.path().filename().string().rfind("FUYU", 0), 0u) << entry.path();
+    // The bearing check of each design section where the base reaction let
+    // it run; the example with clay and SCP-improved ground runs it in
+    // every case and variant.
+    int bearing_checks = 0;
+    for (const std::string& list : expected_lists)
+      if (list.find("HSJ") != std::string::npos && expect_bearing_check(list)) ++bearing_checks;
+    if (folder.filename() == "clay_and_scp_ground") {
+      int hsj_lists = 0;
+      for (const std::string& list : expected_lists) hsj_lists += list.find("HSJ") != std::string::npos;
+      EXPECT_EQ(bearing_checks, hsj_lists);
+      EXPECT_GT(bearing_checks, 0);
+    }
     EXPECT_EQ(window.substr(0, window.find('\n')), utf8(u8"重力式"));
   }
   // The examples show both kinds of conversion entries.
