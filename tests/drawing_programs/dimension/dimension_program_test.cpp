@@ -14,10 +14,12 @@ namespace fs = std::filesystem;
 
 // The program on every example data set: nothing on the terminal (the window
 // is never shown), status 0, the list with the run's own date and one page
-// per caisson, cellular and L-shaped slot, in slot order, each complete.
+// per caisson, cellular and L-shaped slot, in slot order, each complete; a
+// data set of plain blocks only has nothing to draw and writes no list.
 TEST_F(ExampleRunTest, EveryExampleDrawsItsBlocks) {
   const std::vector<fs::path> sets = example_data_sets();
   ASSERT_FALSE(sets.empty());
+  int sets_drawn = 0;
   for (const fs::path& folder : sets) {
     SCOPED_TRACE(folder.string());
     const ExampleRun run = run_on_example(folder, run_dimension_drawing_program);
@@ -43,9 +45,14 @@ TEST_F(ExampleRunTest, EveryExampleDrawsItsBlocks) {
       for (int view = 1; view <= 3; ++view) EXPECT_FALSE(views[view].empty()) << name;
       ++drawn;
     }
-    EXPECT_GT(drawn, 0);
+    if (drawn == 0) {
+      EXPECT_FALSE(file_exists("GVRKESON.PDT"));
+      continue;
+    }
+    ++sets_drawn;
     EXPECT_EQ(read_file("GVRKESON.PDT"), expected_list);
   }
+  EXPECT_GT(sets_drawn, 0);
 }
 
 }  // namespace
