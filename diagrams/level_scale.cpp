@@ -125,6 +125,14 @@ int leader_length(int kind, int c) {
 
 }  // namespace
 
+void sort_level_scale_entries(LevelScaleEntry entries[], int count) {
+  for (int i = 0; i < count - 1; ++i) {
+    for (int j = i + 1; j < count; ++j) {
+      if (!(entries[i].level > entries[j].level)) std::swap(entries[i], entries[j]);
+    }
+  }
+}
+
 int collect_level_scale_entries(int mode, LevelScaleEntry entries[MAX_LEVEL_ENTRIES]) {
   LevelTable table{entries};
   if (mode == LEVELS_OF_CONDITIONS) {
@@ -134,11 +142,7 @@ int collect_level_scale_entries(int mode, LevelScaleEntry entries[MAX_LEVEL_ENTR
   } else if (mode >= 0 && mode < MAX_CHECK_POINTS) {
     collect_around_check_point(&table, mode);
   }
-  for (int i = 0; i < table.count - 1; ++i) {
-    for (int j = i + 1; j < table.count; ++j) {
-      if (!(entries[i].level > entries[j].level)) std::swap(entries[i], entries[j]);
-    }
-  }
+  sort_level_scale_entries(entries, table.count);
   return table.count;
 }
 

@@ -29,6 +29,11 @@ struct LevelScaleEntry {
   char label[LEVEL_LABEL_SIZE];
 };
 
+// Sorts entries by descending level with an exchange sort that swaps
+// entries whose levels are not in descending order (equal levels included,
+// so ties come out reversed).
+void sort_level_scale_entries(LevelScaleEntry entries[], int count);
+
 // Collects the entries of `mode` and sorts them by descending level with an
 // exchange sort that swaps entries whose levels are not in descending order
 // (equal levels included, so ties come out reversed). Returns the count.

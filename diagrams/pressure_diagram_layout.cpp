@@ -1,0 +1,94 @@
+#include "diagrams/pressure_diagram_layout.h"
+
+#include <cstdio>
+
+#include "diagrams/drawing_kit.h"
+#include "diagrams/level_leader.h"
+#include "diagrams/section_mapping.h"
+#include "diagrams/turned_sheet.h"
+#include "diagrams/water_level_mark.h"
+#include "model/model_limits.h"
+
+double g_pressure_max;
+double g_pressure_scale;
+int g_pressure_origin;
+int g_section_origin;
+int g_level_label_origin;
+int g_level_origin;
+double g_uplift_intensity;
+
+namespace {
+
+constexpr int CH = PRESSURE_DIAGRAM_CHAR;
+constexpr int VALUE_LABEL_BAND = 8 * CH;
+constexpr int SECTION_GAP = 245 + 200;  // trunc(3.5 ch) + 200
+constexpr int LEADER_GAP = 50;
+constexpr int BAND_CENTRE = 6100;
+constexpr double QUARTER_TURN = 1.5707963267948966;
+constexpr SheetTitle PRESSURE_DIAGRAM_TITLE{310, 120};
+
+// The full-width letters ａ .. ｏ, one per check point slot.
+const char* const FULL_WIDTH_LETTERS[MAX_CHECK_POINTS] = {
+    "ａ", "ｂ", "ｃ", "ｄ", "ｅ", "ｆ", "ｇ", "ｈ", "ｉ", "ｊ", "ｋ", "ｌ", "ｍ", "ｎ", "ｏ"};
+
+}  // namespace
+
+void place_pressure_diagram_bands() {
+  const int section = truncated_paper_units((g_extent_x_max - g_extent_x_min) * g_drawing_scale);
+  const int pressure = truncated_paper_units(g_pressure_max * g_pressure_scale);
+  const int rest = PRESSURE_DIAGRAM_WIDTH_ROOM - section - pressure;
+  const int start = BAND_CENTRE - rest / 2;
+  g_pressure_origin = start - VALUE_LABEL_BAND - pressure;
+  g_section_origin = g_pressure_origin - SECTION_GAP;
+  g_level_label_origin = g_section_origin - section - LEADER_GAP;
+}
+
+int pressure_level_x(double level) {
+  return g_level_origin - truncated_paper_units((level - g_extent_y_min) * g_drawing_scale);
+}
+
+int pressure_section_y(double x) {
+  return g_section_origin - truncated_paper_units((x - g_extent_x_min) * g_drawing_scale);
+}
+
+int pressure_y(double pressure) {
+  return g_pressure_origin + truncated_paper_units(pressure * g_pressure_scale);
+}
+
+void begin_pressure_diagram_page(DrawingPage* page, const char* name, const char* title) {
+  begin_turned_sheet(page, name, title, PRESSURE_DIAGRAM_TITLE);
+}
+
+const char* full_width_check_point_letter(int index) {
+  return (index >= 0 && index < MAX_CHECK_POINTS) ? FULL_WIDTH_LETTERS[index] : "";
+}
+
+void draw_pressure_value(DrawingPage* page, int x, int y, double pressure) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%7.3f kN/m\\U2", pressure);
+  draw_text(page, x, y, CH, CH, 90, PEN_ORDINARY, text, SHORT_PEN_TEXT_FORM);
+}
+
+int write_pressure_diagram_levels(LevelScaleEntry entries[], int count, DrawingPage* page) {
+  sort_level_scale_entries(entries, count);
+  const int y0 = g_level_label_origin;
+  // The leaders run from the section toward smaller paper y: the kit's
+  // leader with the character size taken negative bends the same way.
+  const int bend_end = y0 - CH / 2 - CH / 2;
+  const int end = bend_end - 18 * CH / 2 - 150;
+  const int least_gap = truncated_paper_units(1.6 * CH);
+  int previous = 0;
+  for (int k = 0; k < count; ++k) {
+    const LevelScaleEntry& entry = entries[k];
+    const int px = pressure_level_x(entry.level);
+    const int lx = (px - previous < least_gap) ? previous + least_gap : px;
+    previous = lx;
+    draw_level_leader(page, px, lx, y0, -CH, end);
+    char label[LEVEL_LABEL_SIZE + 32];
+    std::snprintf(label, sizeof label, "%s%+8.3f", entry.label, entry.level);
+    draw_text(page, lx - (2 * CH) / 10, bend_end - CH / 2 - 150, CH, CH, 90, PEN_ORDINARY, label,
+              SHORT_PEN_TEXT_FORM);
+    if (entry.kind == LEVEL_WATER) write_water_level_mark(page, lx, bend_end - 75, QUARTER_TURN);
+  }
+  return 0;
+}
