@@ -525,6 +525,7 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
       for (int r = 0; r < COMPUTED_RECESSION_TIDES; ++r)
         if (g_recession_conditions.tide_enabled[r] == 1)
           expect_case_lists(4 + r, OTHER_FORCE_RECESSION, false);
+    if (g_sweep_enabled == 1) expected_lists.push_back("GVRTRSG.PDT");
     std::sort(expected_lists.begin(), expected_lists.end());
     EXPECT_EQ(page_lists_written(), expected_lists);
     // Every step page list names one page of each check point (the wall
@@ -544,23 +545,49 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
           list.find("HSJ") != std::string::npos || list.find("DAT") != std::string::npos)
         continue;
       const std::string text = read_file(list);
+      // A drawing page listed alone before the list's end, and written.
+      auto expect_drawing_listed = [&](const std::string& page, const char* group) {
+        const std::size_t entry = text.find(std::string(group) + "                  " + page + "\n");
+        EXPECT_NE(entry, std::string::npos) << text;
+        EXPECT_LT(entry, text.find("$E\n")) << text;
+        EXPECT_TRUE(file_exists(page)) << page;
+      };
+      if (list == "GVRTRSG.PDT") {
+        // The sweep graph: a page of every check point without the
+        // surcharge on the wall, the first opening the group.
+        EXPECT_EQ(text.substr(0, text.find('\n') + 1), "連続計算結果グラフ\n");
+        EXPECT_EQ(text.substr(text.size() - 3), "$E\n");
+        for (int c = 0; c < g_check_point_count; ++c) {
+          char page[PAGE_NAME_SIZE];
+          std::snprintf(page, sizeof page, "M_GRP%02d0.PZK", c);
+          expect_drawing_listed(page, c == 0 ? "$1" : "$0");
+        }
+        continue;
+      }
       if (list.find("DSA") != std::string::npos) {
-        // Template entries only: a heading field for every check point.
+        // Template entries only: a heading field for every check point, and
+        // its dynamic-water-pressure drawing.
         for (int c = 0; c < g_check_point_count; ++c) {
           char name[CHECK_POINT_NAME_SIZE];
           format_check_point_name(name, sizeof name, c);
           EXPECT_NE(text.find("00  " + std::string(name) + " <"), std::string::npos) << text;
+          expect_drawing_listed("M_DSU" + list.substr(3, 1) + char('A' + c) + ".PZK", "$1");
         }
         continue;
       }
       if (list.find("HAT") != std::string::npos) {
-        // The uplift page of every check point, named by the design tide.
+        // The uplift page of every check point, named by the design tide;
+        // the wave-pressure drawing of every check point with a negative
+        // wave force.
         const char tide = char(list[3] - 4);
         for (int c = 0; c < g_check_point_count; ++c) {
           const std::string page = std::string("M_YAT") + tide + char('A' + c) + ".PFM";
           EXPECT_NE(text.find("$0  " + page + "\n"), std::string::npos) << text;
           EXPECT_TRUE(file_exists(page)) << page;
+          const std::string drawing = "M_ZHAT" + list.substr(3, 1) + char('A' + c) + ".PZK";
+          if (text.find(drawing) != std::string::npos) expect_drawing_listed(drawing, "$1");
         }
+        EXPECT_NE(text.find("M_ZHAT"), std::string::npos) << text;
         continue;
       }
       for (int c = 0; c < g_check_point_count; ++c) {
