@@ -137,6 +137,9 @@ SweepGraphAxis round_sweep_graph_axis(double max, double min, double length) {
 }
 
 int write_sweep_graph() {
+  // The sweep computes at least its first level; without a trial there is
+  // no tide axis to draw.
+  if (g_sweep_trial_count < 1 || !g_sweep_trials) return 0;
   std::FILE* list = create_output_file("GVRTRSG.PDT", "wt");
   std::fprintf(list, "連続計算結果グラフ\n");
   write_page_list_header(list);

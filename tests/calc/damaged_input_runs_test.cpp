@@ -212,3 +212,36 @@ TEST_F(DamagedInputRunTest, HarmlessVariationsStillRunToStatusZero) {
 }
 
 }  // namespace
+
+namespace {
+
+// Not damage: the caisson example with the tide sweep switched on (pitch
+// 0.5 from L.W.L. 0.00 to H.W.L. 1.80: levels 0.0, 0.5, 1.0, 1.5, 1.8) and
+// the drawing option asking for turned pages.
+TEST_F(DamagedInputRunTest, TheSweepDrawsItsGraphAndOnlyTurnedSheetsAreTurned) {
+  const RunOutcome outcome = run_damaged(CAISSON, [] {
+    replace_line("gvrjkn.cal", 226, "1,0.5")();
+    replace_file("ZUMEN.DAT", "1\n")();
+  });
+  EXPECT_EQ(outcome.exit_code, 0) << outcome.shown;
+  EXPECT_EQ(outcome.status_word, "0\n");
+  // Two check points; the caisson example considers the surcharge on the
+  // wall in sliding and overturning, so both variants are drawn.
+  const std::string list = read_file("GVRTRSG.PDT");
+  EXPECT_EQ(list.substr(0, list.find('\n') + 1), "連続計算結果グラフ\n");
+  const std::string entries = list.substr(list.find('\n', list.find('\n') + 1) + 1);
+  EXPECT_EQ(entries,
+            "$1                  M_GRP000.PZK\n"
+            "$0                  M_GRP010.PZK\n"
+            "$1                  M_GRP001.PZK\n"
+            "$0                  M_GRP011.PZK\n"
+            "$E\n");
+  // The graph is never turned: its frame stands as drawn.
+  EXPECT_NE(read_file("M_GRP000.PZK").find("#枠線\nL    0 2850    0    0 0 2\n"), std::string::npos);
+  // The dynamic-water page of the sweep's seismic digit is turned: its
+  // first frame line (100, 300)-(4000, 300) lands on (4000, 6200)-(100, 6200).
+  const std::string turned_head = "M_DSU1A.PZK\n46  65\nL 4000 6200  100 6200 0 3\n";
+  EXPECT_EQ(read_file("M_DSU1A.PZK").substr(0, turned_head.size()), turned_head);
+}
+
+}  // namespace
