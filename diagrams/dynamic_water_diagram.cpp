@@ -19,28 +19,24 @@ namespace {
 
 constexpr int CH = PRESSURE_DIAGRAM_CHAR;
 constexpr int ARROW_CHAR = 60;
-constexpr int HEAD_LENGTH = 50;
-constexpr int HEAD_HALF_WIDTH = 30;
+constexpr int ARROW_HEAD_LENGTH = 50;
+constexpr int ARROW_HEAD_HALF_WIDTH = 30;
 // The curve is drawn point by point every centimetre of level.
 constexpr double CURVE_STEP = 0.01;
-
-void draw_curve_line(DrawingPage* page, int x1, int y1, int x2, int y2) {
-  draw_line(page, x1, y1, x2, y2, LINE_SOLID, PEN_FINE);
-}
 
 // The value of a pressure at level x `px` whose end lies at paper y
 // `py`: a leader of 8 characters beyond it and the value at its end.
 void draw_pressure_leader(DrawingPage* page, int px, int py, double pressure) {
   const int start = py + CH / 2;
   const int end = start + 8 * CH;
-  draw_curve_line(page, px, start, px, end);
+  draw_pressure_line(page, px, start, px, end);
   draw_pressure_value(page, px - truncated_paper_units(0.2 * CH), end - CH / 2, pressure);
 }
 
 // The water level of the case: H.W.L. (index 0) or L.W.L. (index 1).
 double dynamic_water_level() { return tide_level_of_pair(g_dynamic_water_level_index); }
 
-void write_page(int i, const char* name) {
+void write_page(int i, const char* name, int turn_option) {
   const double level = g_check_points[i].level;
   char title[200];
   if (g_check_point_naming == 0)
@@ -57,7 +53,7 @@ void write_page(int i, const char* name) {
   write_wall_outline(&page, g_level_origin, g_section_origin, 0);
   write_dynamic_water_levels(i, &page);
   write_dynamic_water_curve(i, &page);
-  finish_drawing_page(&page);
+  finish_pressure_diagram_page(&page, name, turn_option);
 }
 
 }  // namespace
@@ -68,11 +64,7 @@ int write_dynamic_water_diagram(std::FILE* page_list) {
     char name[PAGE_NAME_SIZE];
     std::snprintf(name, sizeof name, "M_DSU%1d%c.PZK", case_number(), 'A' + i);
     write_drawing_entry(page_list, true, name);
-    write_page(i, name);
-    if (turn_option == 1) {
-      turn_page_180(name, TURNED_SHEET_X0, TURNED_SHEET_WIDTH, TURNED_SHEET_Y0,
-                    TURNED_SHEET_HEIGHT);
-    }
+    write_page(i, name, turn_option);
   }
   return 0;
 }
@@ -98,14 +90,14 @@ void write_dynamic_water_levels(int i, DrawingPage* page) {
   LevelScaleEntry entries[3];
   const bool high_water = g_dynamic_water_level_index == 0;
   entries[0] = {dynamic_water_level(), LEVEL_WATER, {}};
-  std::snprintf(entries[0].label, LEVEL_LABEL_SIZE, "%s", high_water ? "H.W.L.  " : "L.W.L.  ");
+  format_level_label(&entries[0], "%s", high_water ? "H.W.L.  " : "L.W.L.  ");
   entries[1] = {g_check_points[i].level, LEVEL_CHECK_POINT, {}};
   if (g_check_point_naming == 0)
-    std::snprintf(entries[1].label, LEVEL_LABEL_SIZE, " %c点    ", 'a' + i);
+    format_level_label(&entries[1], " %c点    ", 'a' + i);
   else
-    std::snprintf(entries[1].label, LEVEL_LABEL_SIZE, "%s%d   ", g_check_point_prefix, i + 1);
+    format_level_label(&entries[1], "%s%d   ", g_check_point_prefix, i + 1);
   entries[2] = {g_wall_crest_level, LEVEL_OTHER, {}};
-  std::snprintf(entries[2].label, LEVEL_LABEL_SIZE, "%s", "天端高  ");
+  format_level_label(&entries[2], "%s", "天端高  ");
   write_pressure_diagram_levels(entries, 3, page);
 }
 
@@ -125,12 +117,12 @@ void write_dynamic_water_curve(int i, DrawingPage* page) {
   const int xtop = pressure_level_x(top);
   const double depth = top - point_level;
 
-  draw_curve_line(page, xcp, yp, xtop, yp);
+  draw_pressure_line(page, xcp, yp, xtop, yp);
 
   int previous_y = yp;
   if (!below_crest) {
     const int yc = pressure_y(r.above_pressure);
-    draw_curve_line(page, xtop, yp, xtop, yc);
+    draw_pressure_line(page, xtop, yp, xtop, yc);
     draw_pressure_leader(page, xtop, yc, r.above_pressure);
     previous_y = yc;
   }
@@ -143,25 +135,23 @@ void write_dynamic_water_curve(int i, DrawingPage* page) {
     const double p = intensity * std::sqrt((water - z) * r.water_depth);
     const int x = pressure_level_x(z);
     const int y = pressure_y(p);
-    draw_curve_line(page, previous_x, previous_y, x, y);
+    draw_pressure_line(page, previous_x, previous_y, x, y);
     previous_x = x;
     previous_y = y;
   }
 
   const int ycp = pressure_y(r.pressure);
-  draw_curve_line(page, xcp, ycp, xcp, yp);
+  draw_pressure_line(page, xcp, ycp, xcp, yp);
   draw_pressure_leader(page, xcp, ycp, r.pressure);
 
   const int xa = xcp + truncated_paper_units(1.6 * ARROW_CHAR);
-  draw_arrow(page, xa, yp, xa, yp + 5 * ARROW_CHAR, HEAD_LENGTH, HEAD_HALF_WIDTH, ARROW);
+  draw_arrow(page, xa, yp, xa, yp + 5 * ARROW_CHAR, ARROW_HEAD_LENGTH, ARROW_HEAD_HALF_WIDTH,
+             ARROW);
   draw_text(page, xa - truncated_paper_units(0.2 * ARROW_CHAR), yp + 5 * ARROW_CHAR - ARROW_CHAR / 2,
             ARROW_CHAR, ARROW_CHAR, 90, PEN_ORDINARY, "作用方向", NARROW_ANGLE_TEXT_FORM);
 
   const int yd = yp - truncated_paper_units(0.7 * CH);
-  if (xcp - xtop > 2 * HEAD_LENGTH)
-    draw_arrow(page, xcp, yd, xtop, yd, HEAD_LENGTH, HEAD_HALF_WIDTH, DIMENSION_LINE);
-  else
-    draw_curve_line(page, xcp, yd, xtop, yd);
+  draw_pressure_dimension(page, xcp, xtop, yd, xcp - xtop);
   char text[32];
   std::snprintf(text, sizeof text, "%1.3f", depth);
   const int text_width = static_cast<int>(std::strlen(text)) * CH / 2;
@@ -169,7 +159,7 @@ void write_dynamic_water_curve(int i, DrawingPage* page) {
             CH, 180, PEN_ORDINARY, text, SHORT_PEN_TEXT_FORM);
 
   for (int x : {xcp, xtop}) {
-    draw_curve_line(page, x, yp - truncated_paper_units(0.2 * CH), x,
+    draw_pressure_line(page, x, yp - truncated_paper_units(0.2 * CH), x,
                     yp - truncated_paper_units(1.2 * CH));
   }
 }

@@ -1,9 +1,11 @@
 #include "diagrams/pressure_diagram_layout.h"
 
+#include <cstdarg>
 #include <cstdio>
 
 #include "diagrams/drawing_kit.h"
 #include "diagrams/level_leader.h"
+#include "diagrams/page_turning.h"
 #include "diagrams/section_mapping.h"
 #include "diagrams/turned_sheet.h"
 #include "diagrams/water_level_mark.h"
@@ -26,6 +28,8 @@ constexpr int LEADER_GAP = 50;
 constexpr int BAND_CENTRE = 6100;
 constexpr double QUARTER_TURN = 1.5707963267948966;
 constexpr SheetTitle PRESSURE_DIAGRAM_TITLE{310, 120};
+constexpr int HEAD_LENGTH = 50;
+constexpr int HEAD_HALF_WIDTH = 30;
 
 // The full-width letters ａ .. ｏ, one per check point slot.
 const char* const FULL_WIDTH_LETTERS[MAX_CHECK_POINTS] = {
@@ -59,6 +63,24 @@ void begin_pressure_diagram_page(DrawingPage* page, const char* name, const char
   begin_turned_sheet(page, name, title, PRESSURE_DIAGRAM_TITLE);
 }
 
+void finish_pressure_diagram_page(DrawingPage* page, const char* name, int turn_option) {
+  finish_drawing_page(page);
+  if (turn_option == 1) {
+    turn_page_180(name, TURNED_SHEET_X0, TURNED_SHEET_WIDTH, TURNED_SHEET_Y0, TURNED_SHEET_HEIGHT);
+  }
+}
+
+void draw_pressure_line(DrawingPage* page, int x1, int y1, int x2, int y2) {
+  draw_line(page, x1, y1, x2, y2, LINE_SOLID, PEN_FINE);
+}
+
+void draw_pressure_dimension(DrawingPage* page, int x1, int x2, int y, int length) {
+  if (length > 2 * HEAD_LENGTH)
+    draw_arrow(page, x1, y, x2, y, HEAD_LENGTH, HEAD_HALF_WIDTH, DIMENSION_LINE);
+  else
+    draw_pressure_line(page, x1, y, x2, y);
+}
+
 const char* full_width_check_point_letter(int index) {
   return (index >= 0 && index < MAX_CHECK_POINTS) ? FULL_WIDTH_LETTERS[index] : "";
 }
@@ -67,6 +89,15 @@ void draw_pressure_value(DrawingPage* page, int x, int y, double pressure) {
   char text[48];
   std::snprintf(text, sizeof text, "%7.3f kN/m\\U2", pressure);
   draw_text(page, x, y, CH, CH, 90, PEN_ORDINARY, text, SHORT_PEN_TEXT_FORM);
+}
+
+void format_level_label(LevelScaleEntry* entry, const char* format, ...) {
+  char text[64];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text, sizeof text, format, arguments);
+  va_end(arguments);
+  std::snprintf(entry->label, sizeof entry->label, "%.15s", text);
 }
 
 int write_pressure_diagram_levels(LevelScaleEntry entries[], int count, DrawingPage* page) {

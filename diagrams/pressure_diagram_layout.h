@@ -44,12 +44,29 @@ int pressure_y(double pressure);
 // created is an "error" box and status -1.
 void begin_pressure_diagram_page(DrawingPage* page, const char* name, const char* title);
 
+// Closes the page and turns it when the drawing option read at the start of
+// the drawing (`turn_option`) is 1.
+void finish_pressure_diagram_page(DrawingPage* page, const char* name, int turn_option);
+
+// A line of the pressure distribution, its leaders and dimensions: solid,
+// pen 1.
+void draw_pressure_line(DrawingPage* page, int x1, int y1, int x2, int y2);
+
+// A length along paper x from x1 to x2 at paper y `y`: a dimension line
+// with heads 50 × 30 when `length` (the caller's measure of it) is longer
+// than the two heads, else a plain line.
+void draw_pressure_dimension(DrawingPage* page, int x1, int x2, int y, int length);
+
 // The full-width letter of check point `index` (ａ, ｂ, ...) for the titles.
 const char* full_width_check_point_letter(int index);
 
 // A pressure value along its leader: "%7.3f kN/m\U2" at (x, y), read along
 // paper x.
 void draw_pressure_value(DrawingPage* page, int x, int y, double pressure);
+
+// Formats the label of a level entry (printf), cut to its 15 characters.
+void format_level_label(LevelScaleEntry* entry, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
 
 // The level leaders and labels beside the section: sorted by descending
 // level (exchange sort, the later of equal levels first), each label pushed

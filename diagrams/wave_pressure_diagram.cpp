@@ -20,18 +20,12 @@
 namespace {
 
 constexpr int CH = PRESSURE_DIAGRAM_CHAR;
-constexpr int HEAD_LENGTH = 50;
-constexpr int HEAD_HALF_WIDTH = 30;
 // A top pressure below this has no first triangle.
 constexpr double LEAST_PRESSURE = 0.00001;
 // Uplift intensities up to this are not drawn.
 constexpr double LEAST_UPLIFT = 0.0001;
 // The design tide gets its own label this far from every water level.
 constexpr double LEVEL_TOLERANCE = 0.0001;
-
-void draw_fine_line(DrawingPage* page, int x1, int y1, int x2, int y2) {
-  draw_line(page, x1, y1, x2, y2, LINE_SOLID, PEN_FINE);
-}
 
 double design_tide_level() { return g_recession_conditions.tide_level[g_recession_case]; }
 const char* design_tide_name() { return g_recession_conditions.tide_name[g_recession_case]; }
@@ -77,10 +71,7 @@ void draw_segment_height(DrawingPage* page, const RecessionProfile& p, int k,
                          const SegmentPoints& s) {
   const int yd = g_pressure_origin - truncated_paper_units(1.8 * CH);
   const int length = s.xs1 - s.xs0;
-  if (length > 2 * HEAD_LENGTH)
-    draw_arrow(page, s.xs0, yd, s.xs1, yd, HEAD_LENGTH, HEAD_HALF_WIDTH, DIMENSION_LINE);
-  else
-    draw_fine_line(page, s.xs0, yd, s.xs1, yd);
+  draw_pressure_dimension(page, s.xs0, s.xs1, yd, length);
   char text[32];
   std::snprintf(text, sizeof text, "%1.3lf", p.segment_level[k][0] - p.segment_level[k][1]);
   const int text_width = static_cast<int>(std::strlen(text)) * CH / 2;
@@ -93,11 +84,11 @@ void draw_segment_height(DrawingPage* page, const RecessionProfile& p, int k,
 
 void draw_extension_line(DrawingPage* page, int x) {
   const int yp = g_pressure_origin;
-  draw_fine_line(page, x, yp - truncated_paper_units(0.2 * CH), x,
+  draw_pressure_line(page, x, yp - truncated_paper_units(0.2 * CH), x,
                  yp - truncated_paper_units(2.5 * CH));
 }
 
-void write_page(int i, const char* name) {
+void write_page(int i, const char* name, int turn_option) {
   const double level = g_check_points[i].level;
   char title[200];
   if (g_check_point_naming == 0)
@@ -115,7 +106,7 @@ void write_page(int i, const char* name) {
   write_wave_pressure_levels(i, &page);
   write_wave_pressure_distribution(i, &page);
   write_negative_uplift_distribution(i, &page);
-  finish_drawing_page(&page);
+  finish_pressure_diagram_page(&page, name, turn_option);
 }
 
 }  // namespace
@@ -127,11 +118,7 @@ int write_wave_pressure_diagram(std::FILE* page_list) {
     char name[PAGE_NAME_SIZE];
     std::snprintf(name, sizeof name, "M_ZHAT%1d%c.PZK", 4 + g_recession_case, 'A' + i);
     write_drawing_entry(page_list, true, name);
-    write_page(i, name);
-    if (turn_option == 1) {
-      turn_page_180(name, TURNED_SHEET_X0, TURNED_SHEET_WIDTH, TURNED_SHEET_Y0,
-                    TURNED_SHEET_HEIGHT);
-    }
+    write_page(i, name, turn_option);
   }
   return 0;
 }
@@ -170,9 +157,9 @@ void write_wave_pressure_levels(int i, DrawingPage* page) {
   };
   int count = 4;
   if (g_check_point_naming == 0)
-    std::snprintf(entries[3].label, LEVEL_LABEL_SIZE, " %c点 ", 'a' + i);
+    format_level_label(&entries[3], " %c点 ", 'a' + i);
   else
-    std::snprintf(entries[3].label, LEVEL_LABEL_SIZE, "%s%d", g_check_point_prefix, i + 1);
+    format_level_label(&entries[3], "%s%d", g_check_point_prefix, i + 1);
   const double tide = design_tide_level();
   bool tide_is_new = true;
   for (double water : {g_hwl, g_rwl, g_lwl}) {
@@ -180,7 +167,7 @@ void write_wave_pressure_levels(int i, DrawingPage* page) {
   }
   if (tide_is_new) {
     entries[count] = {tide, LEVEL_WATER, {}};
-    std::snprintf(entries[count].label, LEVEL_LABEL_SIZE, "%s", design_tide_name());
+    format_level_label(&entries[count], "%s", design_tide_name());
     ++count;
   }
   write_pressure_diagram_levels(entries, count, page);
@@ -193,8 +180,8 @@ void write_wave_pressure_distribution(int i, DrawingPage* page) {
   const int ylab = yp + truncated_paper_units(g_pressure_max * g_pressure_scale) + CH / 2;
   const int xtop = pressure_level_x(p.segment_level[0][0]);
   const int xbot = pressure_level_x(p.segment_level[p.segment_count - 1][1]);
-  draw_fine_line(page, xbot, yp, xtop, yp);
-  draw_fine_line(page, xtop, yp, xtop, pressure_y(p.segment_pressure[0][0]));
+  draw_pressure_line(page, xbot, yp, xtop, yp);
+  draw_pressure_line(page, xtop, yp, xtop, pressure_y(p.segment_pressure[0][0]));
 
   const int least_gap = truncated_paper_units(1.6 * CH);
   const int leader_end = ylab + CH / 2 + 7 * CH;
@@ -202,9 +189,9 @@ void write_wave_pressure_distribution(int i, DrawingPage* page) {
   int number = 1;
   for (int k = 0; k < p.segment_count; ++k) {
     const SegmentPoints s = segment_points(p, k);
-    draw_fine_line(page, s.xs0, yp, s.xs0, s.ys0);
-    draw_fine_line(page, s.xs0, s.ys0, s.xs1, s.ys1);
-    draw_fine_line(page, s.xs1, s.ys1, s.xs1, yp);
+    draw_pressure_line(page, s.xs0, yp, s.xs0, s.ys0);
+    draw_pressure_line(page, s.xs0, s.ys0, s.xs1, s.ys1);
+    draw_pressure_line(page, s.xs1, s.ys1, s.xs1, yp);
     const bool above = k < p.segments_above;
     if (above && p.segment_shape[k] == RECESSION_LINEAR &&
         p.segment_pressure[k][0] >= LEAST_PRESSURE) {
@@ -213,16 +200,16 @@ void write_wave_pressure_distribution(int i, DrawingPage* page) {
     if (above) draw_segment_rows(page, p, k, s, &number);
 
     if (k == 0) {
-      draw_fine_line(page, s.xs0, s.ys0 + CH / 2, s.xs0, ylab);
-      draw_fine_line(page, s.xs0, ylab, s.xs0, ylab + CH / 2);
-      draw_fine_line(page, s.xs0, ylab + CH / 2, s.xs0, leader_end);
+      draw_pressure_line(page, s.xs0, s.ys0 + CH / 2, s.xs0, ylab);
+      draw_pressure_line(page, s.xs0, ylab, s.xs0, ylab + CH / 2);
+      draw_pressure_line(page, s.xs0, ylab + CH / 2, s.xs0, leader_end);
       last = s.xs0 - truncated_paper_units(0.2 * CH);
       draw_pressure_value(page, last, leader_end - CH / 2, p.segment_pressure[k][0]);
     }
     const int x2 = (s.xs1 - last < least_gap) ? last + least_gap : s.xs1;
-    draw_fine_line(page, s.xs1, s.ys1 + CH, s.xs1, ylab);
-    draw_fine_line(page, s.xs1, ylab, x2, ylab + CH / 2);
-    draw_fine_line(page, x2, ylab + CH / 2, x2, leader_end);
+    draw_pressure_line(page, s.xs1, s.ys1 + CH, s.xs1, ylab);
+    draw_pressure_line(page, s.xs1, ylab, x2, ylab + CH / 2);
+    draw_pressure_line(page, x2, ylab + CH / 2, x2, leader_end);
     draw_pressure_value(page, x2 - truncated_paper_units(0.2 * CH), leader_end - CH / 2,
                         p.segment_pressure[k][1]);
     last = x2;
@@ -242,8 +229,8 @@ void write_negative_uplift_distribution(int i, DrawingPage* page) {
   const int bx = pressure_level_x(toes.y[1]);
   const int by = pressure_section_y(toes.x[1]);
   const int ux = fx + truncated_paper_units(u * g_pressure_scale);
-  draw_fine_line(page, fx, fy, ux, fy);
-  draw_fine_line(page, ux, fy, bx, by);
+  draw_pressure_line(page, fx, fy, ux, fy);
+  draw_pressure_line(page, ux, fy, bx, by);
   char text[48];
   std::snprintf(text, sizeof text, "%7.3f kN/m\\U2", u);
   draw_text(page, ux - truncated_paper_units(0.1 * CH), fy + truncated_paper_units(0.2 * CH), CH,
