@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -179,6 +180,27 @@ TEST_F(WavePressureDiagramTest, TheDesignTideIsLabelledOnlyAwayFromEveryWaterLev
   std::snprintf(g_recession_conditions.tide_name[0], TIDE_NAME_SIZE, "%s", "TIDE");
   EXPECT_EQ(labels(), (std::vector<std::string>{"H.W.L  +1.800", "TIDE  +0.610", "R.W.L  +0.600",
                                                 "L.W.L  +0.000", " a点   -5.000"}));
+}
+
+TEST_F(WavePressureDiagramTest, AShortSegmentGetsAPlainLineAndItsHeightOutside) {
+  // The layout of the page above, set by hand; the first segment cut to
+  // 3.0 -> 2.9: paper x 651 .. 3583 - trunc(14.9 s) = 670, 19 units, no
+  // more than 100 (a plain line) and narrower than its text "0.100" (5 × 35
+  // = 175), which stands at 670 - (19 - 175) / 2 = 748, 4566 - 91 = 4475.
+  g_extent_x_min = -1.0;
+  g_extent_x_max = 11.0;
+  g_extent_y_min = -12.0;
+  g_extent_y_max = 3.0;
+  find_wave_pressure_max(0);
+  layout_wave_pressure_diagram();
+  g_recession_profile[0].segment_level[0][1] = 2.9;
+  g_recession_profile[0].segment_level[1][0] = 2.9;
+  const std::vector<std::string> lines =
+      records([](DrawingPage* page) { write_wave_pressure_distribution(0, page); });
+  const auto at = std::find(lines.begin(), lines.end(), "L  651 4566  670 4566 0 1");
+  ASSERT_NE(at, lines.end());
+  EXPECT_EQ(*(at + 1), "K  748 4475   70   70  180 2");
+  EXPECT_EQ(*(at + 2), "0.100");
 }
 
 TEST_F(WavePressureDiagramTest, ACheckPointWithoutNegativeWaveForceGetsNoPage) {
