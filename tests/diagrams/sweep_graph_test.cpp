@@ -164,7 +164,7 @@ const char* const TICKS_A =
     "L  500  520  520  520 0 2\nK  290  560   80   80    0 2\n1.25\n";
 
 std::string square(int x, int y) {
-  char text[160];
+  char text[256];
   std::snprintf(text, sizeof text,
                 "L %4d %4d %4d %4d 0 2\nL %4d %4d %4d %4d 0 2\n"
                 "L %4d %4d %4d %4d 0 2\nL %4d %4d %4d %4d 0 2\n",
