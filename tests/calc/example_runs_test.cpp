@@ -62,7 +62,7 @@ std::set<int> computed_case_digits() {
 std::vector<std::string> expected_page_lists() {
   std::vector<std::string> names{"GVR00SKJ.PDT", "GVRTTKEK.PDT"};
   for (int digit : computed_case_digits()) {
-    for (const char* step : {"2DAT", "3BLK"})
+    for (const char* step : {"2DAT", "3BLK", "6GZM"})
       names.push_back("GVR" + std::to_string(digit) + step + ".PDT");
     // The design-condition diagram of the tide sweep and the ordinary/seismic
     // pass.
@@ -70,6 +70,20 @@ std::vector<std::string> expected_page_lists() {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// The external-force summary list of a case names one drawing page per
+// check point, "M_GZM<digit><letter>.PZK", each a portrait sheet that begins
+// with its frame; the list has no end line.
+void expect_force_summary_pages(const std::string& list) {
+  const std::string text = read_file(list);
+  EXPECT_EQ(text.find("$E"), std::string::npos) << text;
+  for (int c = 0; c < g_check_point_count; ++c) {
+    const std::string page = "M_GZM" + list.substr(3, 1) + char('A' + c) + ".PZK";
+    EXPECT_NE(text.find("\n$1                  " + page + "\n"), std::string::npos) << text;
+    const std::string content = read_file(page);
+    EXPECT_EQ(content.substr(0, page.size() + 8), page + "\n46  65\n") << page;
+  }
 }
 
 // Every generated page a list names ("$0  M_...") exists, names itself on
@@ -541,7 +555,9 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
         expect_condition_diagram(list);
         continue;
       }
+      if (list.find("GZM") != std::string::npos) expect_force_summary_pages(list);
       if (list == "GVR00SKJ.PDT" || list == "GVRTTKEK.PDT" || list.find("BLK") != std::string::npos ||
+          list.find("GZM") != std::string::npos ||
           list.find("HSJ") != std::string::npos || list.find("DAT") != std::string::npos)
         continue;
       const std::string text = read_file(list);
