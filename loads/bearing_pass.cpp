@@ -8,12 +8,12 @@
 #include "run/case_globals.h"
 #include "run/work_areas.h"
 
-namespace {
-
-bool variant_with_surcharge_exists() {
+bool wall_surcharge_variant_exists() {
   return g_wall_surcharge_flags[0] == 1 &&
          g_wall_surcharge[g_check_point_count - 1].segment_count > 0;
 }
+
+namespace {
 
 std::FILE* open_variant_page_list(int variant, bool two_variants) {
   char name[PAGE_NAME_SIZE];
@@ -40,7 +40,7 @@ void write_section_line(std::FILE* list, int variant, bool two_variants) {
 
 int run_bearing_pass(BearingResult* bearing_pair) {
   if (g_check_point_count < 1) return -1;
-  const bool two_variants = variant_with_surcharge_exists();
+  const bool two_variants = wall_surcharge_variant_exists();
   int result = 0;
   for (int variant = 0; variant <= (two_variants ? 1 : 0); ++variant) {
     std::FILE* list = open_variant_page_list(variant, two_variants);

@@ -10,6 +10,10 @@
 
 struct BearingResult;
 
+// Whether the case has variant 1: `g_wall_surcharge_flags`[0] is 1 and the
+// wall base carries a surcharge segment. Call with a check point in use.
+bool wall_surcharge_variant_exists();
+
 // Computes and reports both variants into the bearing pair ([0] without,
 // [1] with). -1 when no check point is in use (nothing written) or when the
 // reaction of either variant came out negative or without a finite value;
