@@ -378,7 +378,9 @@ TEST_P(Scales, ByGroundType) {
   if (c.type != 0) set_ground(0, c.type, c.ds1, c.dn1);
   EXPECT_EQ(compute_ground_reaction_scales(j, r), c.status);
   EXPECT_NEAR(g_drawing_scale, c.s, 1e-9);
-  if (c.status == 0) EXPECT_NEAR(g_reaction_pressure_scale, c.ps, 1e-12);
+  if (c.status == 0) {
+    EXPECT_NEAR(g_reaction_pressure_scale, c.ps, 1e-12);
+  }
   EXPECT_TRUE(std::isfinite(g_drawing_scale) && std::isfinite(g_reaction_pressure_scale));
 }
 
