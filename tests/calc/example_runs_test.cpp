@@ -11,6 +11,7 @@
 #include "calc/driver_settings.h"
 #include "calc/main_entry.h"
 #include "model/design_model.h"
+#include "model/ground_sections.h"
 #include "platform/local_clock.h"
 #include "platform/process_exit.h"
 #include "report/report_output.h"
@@ -359,6 +360,38 @@ std::string without_negative_reaction_boxes(std::string boxes) {
   return boxes;
 }
 
+// The ground-reaction diagram of case `digit`, drawn unless the bearing step
+// cancelled it: one page per surcharge variant (variant 1 where the flag asks
+// for it: every example's base carries surcharge) and per design section of
+// ground type 1 to 5, or one page without design sections; each page upright
+// with its frame. Answers whether the list exists.
+bool expect_ground_reaction_pages(int digit) {
+  const std::string n = std::to_string(digit);
+  const std::string list = "GVR" + n + "9JZM.PDT";
+  if (!file_exists(list)) return false;
+  std::string entries;
+  std::vector<std::string> pages;
+  for (int variant = 0; variant <= (g_wall_surcharge_flags[0] == 1 ? 1 : 0); ++variant) {
+    const std::string v = std::to_string(variant);
+    if (g_ground_section_count < 1) pages.push_back("M_JZM" + n + "0" + v + ".PZK");
+    for (int j = 0; j < g_ground_section_count; ++j) {
+      const int type = g_ground_sections[j].ground_type;
+      if (type >= GROUND_SAND && type <= GROUND_SCP)
+        pages.push_back("M_JZM" + n + char('A' + j) + v + ".PZK");
+    }
+  }
+  for (const std::string& page : pages) entries += "$1                  " + page + "\n";
+  const std::string text = read_file(list);
+  const std::size_t header_end = text.find('\n', text.find('\n') + 1) + 1;
+  EXPECT_EQ(text.substr(header_end), entries + "$E\n") << list;
+  for (const std::string& page : pages) {
+    const std::string drawing = read_file(page);
+    EXPECT_EQ(drawing.substr(0, page.size() + 8), page + "\n46  65\n") << page;
+    EXPECT_NE(drawing.find("\nL  100  600 4000  600 0 3\n"), std::string::npos) << page;
+  }
+  return true;
+}
+
 // The cases of the ordinary/seismic and the wave-recession pass in the order
 // they are computed, with the level and label that head their blocks in the
 // result tables.
@@ -513,6 +546,7 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
     // ordinary/seismic pass the surcharge on the wall where a flag asks for it (every example has
     // surcharge on its wall top); the steps not built yet write no page list.
     std::vector<std::string> expected_lists = expected_page_lists();
+    int cancelled_ground_reactions = 0;
     auto expect_case_lists = [&](int digit, int other_force_slot, bool surcharge_report) {
       const std::string n = std::to_string(digit);
       // Dynamic water in the seismic cases where it is considered; the
@@ -528,6 +562,10 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
       // where the flag asks for it (every example's base carries surcharge).
       expected_lists.push_back("GVR" + n + "70HSJ.PDT");
       if (g_wall_surcharge_flags[0] == 1) expected_lists.push_back("GVR" + n + "80HSJ.PDT");
+      if (expect_ground_reaction_pages(digit))
+        expected_lists.push_back("GVR" + n + "9JZM.PDT");
+      else
+        ++cancelled_ground_reactions;
     };
     const int slots[2][2] = {{OTHER_FORCE_LWL_ORDINARY, OTHER_FORCE_LWL_SEISMIC},
                              {OTHER_FORCE_HWL_ORDINARY, OTHER_FORCE_HWL_SEISMIC}};
@@ -542,6 +580,10 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
     if (g_sweep_enabled == 1) expected_lists.push_back("GVRTRSG.PDT");
     std::sort(expected_lists.begin(), expected_lists.end());
     EXPECT_EQ(page_lists_written(), expected_lists);
+    // A case without its ground-reaction diagram had a negative base reaction.
+    EXPECT_LE(cancelled_ground_reactions,
+              static_cast<int>(boxes.size() - without_negative_reaction_boxes(boxes).size()))
+        << boxes;
     // Every step page list names one page of each check point (the wall
     // weight's pages are checked on their own; the earth-pressure section
     // leaves out pages with nothing to show, e.g. with given resultants).
@@ -557,7 +599,7 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
       }
       if (list.find("GZM") != std::string::npos) expect_force_summary_pages(list);
       if (list == "GVR00SKJ.PDT" || list == "GVRTTKEK.PDT" || list.find("BLK") != std::string::npos ||
-          list.find("GZM") != std::string::npos ||
+          list.find("GZM") != std::string::npos || list.find("JZM") != std::string::npos ||
           list.find("HSJ") != std::string::npos || list.find("DAT") != std::string::npos)
         continue;
       const std::string text = read_file(list);
