@@ -2,43 +2,28 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "diagrams/reaction_page.h"
-#include "model/design_model.h"
 #include "run/bearing_result.h"
-#include "run/case_globals.h"
-#include "run/work_areas.h"
-#include "tests/support/case_step_test.h"
-#include "tests/support/design_model_test.h"
+#include "tests/loads/loads_step_test.h"
 #include "tests/support/file_text.h"
 
-// A fixture for the ground-reaction pages: a scratch directory, one check
-// point (the wall base) at level -10.000, the L.W.L. ordinary case (digit 0)
-// under way with the run date 2026-12-16 09:30:00 and the data name "DATA",
-// and a bearing pair that the tests fill by hand.
-class GroundReactionTest : public DesignModelTest {
+// A fixture for the ground-reaction pages: the loads fixture (scratch
+// directory, empty design model, L.W.L. ordinary case, digit 0) with the run
+// date 2026-12-16 09:30:00 and the data name "DATA", one check point (the
+// wall base) at level -10.000, and a bearing pair that the tests fill by
+// hand.
+class GroundReactionTest : public LoadsStepTest {
  protected:
   void SetUp() override {
-    DesignModelTest::SetUp();
-    set_case_under_way(0, 0, 0, 0);
-    const int date_time[6] = {26, 12, 16, 9, 30, 0};
-    std::memcpy(g_run_date_time, date_time, sizeof date_time);
-    std::strcpy(g_data_name, "DATA");
-    const char* titles[4] = {"〈常  時 L.W.L.〉", "〈地震時 L.W.L.〉", "〈常  時 H.W.L.〉",
-                             "〈地震時 H.W.L.〉"};
-    for (int n = 0; n < 4; ++n) std::strcpy(g_case_titles[n], titles[n]);
-    g_check_point_count = 1;
+    LoadsStepTest::SetUp();
+    set_page_list_heading(0, 0);
     g_check_points[0].level = -10.0;
-    allocate_work_areas();
+    use_check_points(1);
     g_reaction_char_size = REACTION_CHAR_SIZE;
     pair[0] = BearingResult{};
     pair[1] = BearingResult{};
-  }
-  void TearDown() override {
-    set_case_under_way(0, 0, 0, 0);
-    DesignModelTest::TearDown();
   }
 
   // The reaction of the Section A example: B = b = 12, p1 245.6, p2 120.3,

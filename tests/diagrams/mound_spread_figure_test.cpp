@@ -28,16 +28,10 @@ class MoundSpreadFigure : public GroundReactionTest {
     g_wall_crest_level = 3.0;
     g_ground_section_count = 1;
     set_ground(0, GROUND_SAND, 2.5, 0.0);
+    pair[0] = section_a_reaction();
     BearingResult& r = pair[0];
-    r.p1 = 245.6;
-    r.p2 = 120.3;
-    r.base_width = r.reaction_width = 12.0;
-    r.eccentricity = 0.8;
-    r.resultant_distance = 5.2;
-    r.reversed_distance = 6.8;
     r.half_effective_width = 5.2;
     r.effective_pressure = 211.096;
-    r.inclination = 9.3;
     r.equivalent_route[0] = 1;
     r.route_mound_depth[0] = 2.5;
     r.front_spread_width[0] = 7.246;
