@@ -11,6 +11,7 @@
 #include "diagrams/section_mapping.h"
 #include "loads/bearing_pass.h"
 #include "loads/section_letter.h"
+#include "loads/spread_angles.h"
 #include "loads/step_page_list.h"
 #include "model/design_model.h"
 #include "report/page_list.h"
@@ -23,9 +24,6 @@ double g_front_spread_tangent;
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-constexpr double THIRTY_DEGREES = 0.5235987755982988;  // rad
-constexpr int UNIFORM = 2;
 constexpr int FIRST_REVERSED_CASE = 3;
 // The wall base line of the figures (paper y).
 constexpr int BASE_LINE_Y = 1800;
@@ -153,16 +151,7 @@ int compute_ground_reaction_scales(int section, const BearingResult& result) {
 
 // ---- Figures of a design section -------------------------------------------
 
-bool reaction_spreads_at_thirty(const BearingResult& r) {
-  return r.reaction_case == UNIFORM && g_negative_eccentricity_spread_mode == 1;
-}
-
 namespace {
-
-double front_spread_tangent(const BearingResult& r) {
-  const double theta = reaction_spreads_at_thirty(r) ? 0.0 : r.inclination * PI / 180.0;
-  return std::tan(THIRTY_DEGREES + theta);
-}
 
 // A reaction at a lower line, front to back: the section's (p1, p2)
 // exchanged for a reversed eccentricity.
@@ -214,7 +203,7 @@ void draw_mound_spread(DrawingPage* page, int j, int variant, const BearingResul
 void draw_section_figures(DrawingPage* page, int j, int variant, const BearingResult& r,
                           bool scaled) {
   const GroundSection& g = g_ground_sections[j];
-  g_front_spread_tangent = front_spread_tangent(r);
+  g_front_spread_tangent = front_spread_tangent(spread_angles(&r));
   const bool equivalent = r.equivalent_route[j] == 1;
   switch (g.ground_type) {
     case GROUND_SAND:

@@ -24,10 +24,6 @@ extern double g_reaction_pressure_scale;
 // tan(30° + θ1) of the current page.
 extern double g_front_spread_tangent;
 
-// Whether the reaction of `result` spreads at 30° on both sides and is drawn
-// without its inclination: a uniform reaction under the spread switch.
-bool reaction_spreads_at_thirty(const BearingResult& result);
-
 // Writes the diagram of the bearing pair. Returns -1 without writing
 // anything when there is no check point, else 0.
 int write_ground_reaction_diagram(BearingResult* bearing_pair);

@@ -8,6 +8,7 @@
 #include "diagrams/ground_reaction_diagram.h"
 #include "diagrams/reaction_page.h"
 #include "diagrams/section_mapping.h"
+#include "loads/spread_angles.h"
 #include "model/design_model.h"
 #include "run/bearing_result.h"
 
@@ -140,7 +141,7 @@ PaperPoint write_base_reaction_figure(DrawingPage* page, PaperPoint left,
   const int xe = from_back ? xb - paper_length(std::fabs(r.eccentricity) + r.reversed_distance)
                            : x + paper_length(r.resultant_distance + r.eccentricity);
   draw_eccentricity(page, y, xd, xe, r);
-  if (!reaction_spreads_at_thirty(r)) draw_inclination(page, y, xd, r);
+  if (!uniform_spreads_at_thirty(&r)) draw_inclination(page, y, xd, r);
   return {xb, y};
 }
 
