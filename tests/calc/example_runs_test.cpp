@@ -364,8 +364,9 @@ std::string without_negative_reaction_boxes(std::string boxes) {
 // cancelled it: one page per surcharge variant (variant 1 where the flag asks
 // for it: every example's base carries surcharge) and per design section of
 // ground type 1 to 5, or one page without design sections; each page upright
-// with its frame. Answers whether the list exists.
-bool expect_ground_reaction_pages(int digit) {
+// with its frame. Answers whether the list exists; counts the pages that hold
+// the rubble-mound spread figure (the equivalent reaction "ｑ\DG=").
+bool expect_ground_reaction_pages(int digit, int* spread_figures) {
   const std::string n = std::to_string(digit);
   const std::string list = "GVR" + n + "9JZM.PDT";
   if (!file_exists(list)) return false;
@@ -388,6 +389,7 @@ bool expect_ground_reaction_pages(int digit) {
     const std::string drawing = read_file(page);
     EXPECT_EQ(drawing.substr(0, page.size() + 8), page + "\n46  65\n") << page;
     EXPECT_NE(drawing.find("\nL  100  600 4000  600 0 3\n"), std::string::npos) << page;
+    if (drawing.find("ｑ\\DG=") != std::string::npos) ++*spread_figures;
   }
   return true;
 }
@@ -510,6 +512,7 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
   const std::vector<fs::path> sets = example_data_sets();
   ASSERT_FALSE(sets.empty());
   ConversionEntriesSeen conversion_entries;
+  int spread_figures = 0;
   for (const fs::path& folder : sets) {
     SCOPED_TRACE(folder.string());
     for (const fs::directory_entry& entry : fs::directory_iterator("."))
@@ -562,7 +565,7 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
       // where the flag asks for it (every example's base carries surcharge).
       expected_lists.push_back("GVR" + n + "70HSJ.PDT");
       if (g_wall_surcharge_flags[0] == 1) expected_lists.push_back("GVR" + n + "80HSJ.PDT");
-      if (expect_ground_reaction_pages(digit))
+      if (expect_ground_reaction_pages(digit, &spread_figures))
         expected_lists.push_back("GVR" + n + "9JZM.PDT");
       else
         ++cancelled_ground_reactions;
@@ -675,6 +678,9 @@ TEST_F(ExampleRunTest, EveryExampleRunsToStatusZero) {
     }
     EXPECT_EQ(window.substr(0, window.find('\n')), utf8(u8"重力式"));
   }
+  // The example under a standard other than 1 to 3 draws the rubble-mound
+  // spread figure.
+  EXPECT_GT(spread_figures, 0);
   // The examples show both kinds of conversion entries.
   EXPECT_TRUE(conversion_entries.embankment);
   EXPECT_TRUE(conversion_entries.surcharge);
