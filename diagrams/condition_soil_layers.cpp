@@ -3,12 +3,9 @@
 
 #include "diagrams/condition_diagram.h"
 #include "diagrams/drawing_kit.h"
-#include "diagrams/ground_mark.h"
-#include "diagrams/wall_back_face.h"
-#include "diagrams/water_level_mark.h"
+#include "diagrams/ground_behind_wall.h"
 #include "model/design_model.h"
 #include "model/plane_geometry.h"
-#include "model/rounding.h"
 
 // The ground behind the wall on the design-condition diagram: the ground
 // surface at the backfill inclination, the residual water level, the soil
@@ -17,88 +14,15 @@
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-constexpr double QUARTER_TURN = PI / 2;
-constexpr int GROUND_MARK_DISTANCE = 300;
-constexpr int WATER_MARK_OFFSET = 75;
-constexpr int ONE_SOIL_BACKFILL = 1;
-constexpr double LEVEL_LINE_REACH = 100.0;
-
-// The paper frame of the section and the bands behind it.
-struct GroundSheet {
-  SectionMapping mapping;
-  int ch;
-  int behind_wall;  // o3: where lines start that meet no block
-  int far_edge;     // o4: the far end of every ground line
-  int rwl_x;        // paper x of the R.W.L.
-
-  int lx(double level) const { return mapped_paper_x(mapping, level); }
-  int sy(double x) const { return mapped_paper_y(mapping, x); }
-  // Paper y of the wall's back face at a level, or o3 when no block reaches it.
-  int back_face_y(double level) const {
-    double x;
-    return (find_wall_back_x_at_level(level, &x) == 0) ? sy(x) : behind_wall;
-  }
-  void text(DrawingPage* page, int x, int y, const char* s) const {
-    draw_text(page, x, y, ch, ch, 90, PEN_ORDINARY, s, SHORT_PEN_TEXT_FORM);
-  }
-};
-
-struct SoilConstants {
-  double gamma, gamma_sub, phi;
-};
-
-bool same_soil(const SoilConstants& a, const SoilConstants& b) {
-  return std::fabs(a.gamma - b.gamma) < EQUALITY_TOLERANCE &&
-         std::fabs(a.gamma_sub - b.gamma_sub) < EQUALITY_TOLERANCE &&
-         std::fabs(a.phi - b.phi) < EQUALITY_TOLERANCE;
-}
-
-SoilConstants layer_soil(const BackfillSoil& soil, int layer) {
-  return {soil.unit_weight[layer][0], soil.unit_weight[layer][1], soil.phi[layer]};
-}
-
-void write_ground_surface(DrawingPage* page, const GroundSheet& sheet, double x0, double z0) {
-  const double beta = g_backfill_soil.beta * PI / 180;
-  const int xs = sheet.lx(z0);
-  const int ys = sheet.sy(x0);
-  const int xe = xs - truncated_paper_units(std::tan(beta) * (ys - sheet.far_edge));
-  draw_line(page, xs, ys, xe, sheet.far_edge, LINE_SOLID, PEN_ORDINARY);
-  const double scale = sheet.mapping.scale;
-  g_ground_line_end[0] = round_to_unit(
-      g_extent_x_min + (sheet.mapping.origin_y - sheet.far_edge) / scale, 0.001, ROUND_NEAREST_EVEN);
-  g_ground_line_end[1] =
-      round_to_unit(g_extent_y_min + (SECTION_BASE_X - xe) / scale, 0.001, ROUND_NEAREST_EVEN);
-  write_ground_mark(page, xe + truncated_paper_units(std::sin(beta) * GROUND_MARK_DISTANCE),
-                    sheet.far_edge + truncated_paper_units(std::cos(beta) * GROUND_MARK_DISTANCE),
-                    beta);
-}
-
-void write_residual_water_level(DrawingPage* page, const GroundSheet& sheet) {
-  const int xr = sheet.rwl_x;
-  const int ch = sheet.ch;
-  draw_line(page, xr, sheet.back_face_y(g_rwl), xr, sheet.far_edge, LINE_SOLID, PEN_ORDINARY);
-  char text[32];
-  std::snprintf(text, sizeof text, "R.W.L %+8.3f", g_rwl);
-  sheet.text(page, xr - truncated_paper_units(0.2 * ch), sheet.far_edge + (ch / 2) * 16, text);
-  write_water_level_mark(page, xr, sheet.far_edge + (ch / 2) * 17 + WATER_MARK_OFFSET,
-                         QUARTER_TURN);
-}
-
-// A broken line at level z from the wall's back face (or o3) to o4.
-void write_boundary_line(DrawingPage* page, const GroundSheet& sheet, double z) {
-  const int x = sheet.lx(z);
-  draw_line(page, x, sheet.back_face_y(z), x, sheet.far_edge, LINE_BROKEN, PEN_ORDINARY);
-}
-
 // The soil label of the levels top .. bottom, first at paper x `kx`; moved
 // out of the R.W.L. label into the middle of the longer part above or below
 // the R.W.L.
 void write_soil_label(DrawingPage* page, const GroundSheet& sheet, int kx, double top,
                       double bottom, const SoilConstants& soil) {
   const int ch = sheet.ch;
-  const int lo = sheet.rwl_x - truncated_paper_units(1.6 * ch);
-  const int hi = sheet.rwl_x + truncated_paper_units(1.2 * ch) + 30;
+  const int rwl_x = sheet.lx(g_rwl);
+  const int lo = rwl_x - truncated_paper_units(1.6 * ch);
+  const int hi = rwl_x + truncated_paper_units(1.2 * ch) + 30;
   if (lo <= kx && kx <= hi) {
     const double middle =
         (g_rwl - bottom >= top - g_rwl) ? (g_rwl + bottom) / 2 : (top + g_rwl) / 2;
@@ -176,10 +100,9 @@ void write_embankment_layers(DrawingPage* page, const GroundSheet& sheet, double
     const int xa = sheet.lx(z);
     draw_line(page, xa, embankment_line_start(sheet, z), xa, sheet.far_edge, LINE_BROKEN,
               PEN_ORDINARY);
-    char text[64];
-    std::snprintf(text, sizeof text, "%+8.3f", z);
-    sheet.text(page, xa - truncated_paper_units(0.2 * ch), sheet.far_edge + (ch / 2) * 10, text);
+    write_level_label(page, sheet, xa, z);
     const double next = (k + 1 < count) ? g_embankment_layers[k + 1].top_level : z0;
+    char text[64];
     std::snprintf(text, sizeof text, "γ=%5.2f,γ'=%5.2f", layer.gamma, layer.gamma_sub);
     sheet.text(page, (xa + sheet.lx(next)) / 2 + truncated_paper_units(0.5 * ch),
                sheet.far_edge + (ch / 2) * 18, text);
@@ -194,12 +117,11 @@ int write_soil_layers_and_levels(int cp, DrawingPage* page) {
   const int n = (point.pressure_point_count < MAX_PREPARED_PRESSURE_POINTS)
                     ? point.pressure_point_count
                     : MAX_PREPARED_PRESSURE_POINTS;
-  const GroundSheet sheet{band_section_mapping(), g_char_size[1], g_band_origin[3], g_band_origin[4],
-                          mapped_paper_x(band_section_mapping(), g_rwl)};
+  const GroundSheet sheet = ground_sheet();
   const double x0 = point.pressure_point_x[0];
   const double z0 = point.pressure_point_level[0];
   write_ground_surface(page, sheet, x0, z0);
-  write_residual_water_level(page, sheet);
+  write_residual_water_level(page, sheet, sheet.back_face_y(g_rwl));
   // Without an earth-pressure point the backfill has no level to label.
   if (n >= 1) {
     if (g_backfill_type == ONE_SOIL_BACKFILL) {
