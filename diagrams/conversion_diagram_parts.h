@@ -10,10 +10,15 @@
 // Ground line, R.W.L. and soil levels of the embankment-load conversion
 // diagram of check point i (`last`: index of the last check point).
 // Sets g_ground_line_end. Returns 0.
+// The ground starts at check point i's first earth-pressure point and
+// carries its level; the soil levels (those of `last`) leave out a point at
+// the R.W.L.; the embankment layer levels follow.
 int write_embankment_levels(int i, int last, DrawingPage* page);
 
 // Ground line, R.W.L. and soil levels of the surcharge conversion diagram.
 // Sets g_ground_line_end. Returns 0.
+// The ground starts at the first earth-pressure point of `last`; a soil
+// level at the R.W.L. keeps its own line.
 int write_surcharge_levels(int i, int last, DrawingPage* page);
 
 // The x (m) where `level` crosses the line through the earth-pressure
