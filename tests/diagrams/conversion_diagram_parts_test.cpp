@@ -73,14 +73,9 @@ class ConversionPartsTest : public SectionDrawingTest {
   static void set_layered_backfill(const std::vector<double>& levels,
                                    const std::vector<std::vector<double>>& soils) {
     g_backfill_type = 2;
+    set_back_face_points(levels);
     CheckPoint& a = g_check_points[0];
-    a.pressure_point_count = static_cast<int>(levels.size());
     int k = 0;
-    for (double z : levels) {
-      a.pressure_point_x[k] = 10.0;
-      a.pressure_point_level[k++] = z;
-    }
-    k = 0;
     for (const std::vector<double>& s : soils) {
       a.soil.unit_weight[k][0] = s[0];
       a.soil.unit_weight[k][1] = s[1];

@@ -42,15 +42,7 @@ class ForceSummaryTest : public SectionDrawingTest {
     SectionDrawingTest::TearDown();
   }
 
-  static void set_points(std::initializer_list<double> levels) {
-    CheckPoint& a = g_check_points[0];
-    a.pressure_point_count = static_cast<int>(levels.size());
-    int k = 0;
-    for (double z : levels) {
-      a.pressure_point_x[k] = 10.0;
-      a.pressure_point_level[k++] = z;
-    }
-  }
+  static void set_points(const std::vector<double>& levels) { set_back_face_points(levels); }
   static void set_layer(int k, double thickness, double top, double bottom) {
     EarthPressureWork& work = g_earth_pressure_work[0];
     work.height[k] = thickness;

@@ -74,6 +74,18 @@ class SectionDrawingTest : public DesignModelTest {
     DesignModelTest::TearDown();
   }
 
+  // The earth-pressure points of check point a: at the wall's back (x 10),
+  // at the given levels, from the top down.
+  static void set_back_face_points(const std::vector<double>& levels) {
+    CheckPoint& a = g_check_points[0];
+    a.pressure_point_count = static_cast<int>(levels.size());
+    int k = 0;
+    for (double z : levels) {
+      a.pressure_point_x[k] = 10.0;
+      a.pressure_point_level[k++] = z;
+    }
+  }
+
   static void clear_kit_state() {
     g_extent_x_min = g_extent_x_max = g_extent_y_min = g_extent_y_max = 0.0;
     for (double& v : g_body_extent) v = 0.0;
