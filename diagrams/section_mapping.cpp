@@ -4,6 +4,9 @@
 
 int truncated_paper_units(double value) {
   constexpr double LIMIT = 1e9;
+  // A value that is not a number (a quantity divided by a zero scale) has
+  // no place on the sheet; it is drawn at 0 rather than converted.
+  if (std::isnan(value)) return 0;
   if (value > LIMIT) return static_cast<int>(LIMIT);
   if (value < -LIMIT) return static_cast<int>(-LIMIT);
   return static_cast<int>(std::trunc(value));
