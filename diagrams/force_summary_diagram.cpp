@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "diagrams/diagram_titles.h"
 #include "diagrams/drawing_extent.h"
 #include "diagrams/drawing_kit.h"
 #include "diagrams/level_scale.h"
@@ -24,37 +25,12 @@ constexpr int BAND_COUNT = 10;
 constexpr int TURN_PAGES = 1;
 constexpr int CHAR_SIZES[7] = {70, 70, 60, 70, 70, 60, 70};
 
-// The full-width small letters; check point i takes the two bytes of
-// letter i.
-constexpr const char FULL_WIDTH_LETTERS[] = "ａｂｃｄｅｆｇｈｉｊｋｌｍｎｏｐｑｒｓｔｕｖｗｘｙｚ";
-constexpr int FULL_WIDTH_LETTER_COUNT = (sizeof FULL_WIDTH_LETTERS - 1) / 2;
-
-// The case title, or in the wave-recession pass "引き波時 " and the name of
-// the design tide.
-void format_case_part(char* out, int size) {
-  if (g_recession_pass) {
-    std::snprintf(out, size, "引き波時 %s", g_recession_conditions.tide_name[g_recession_case]);
-  } else {
-    std::snprintf(out, size, "%s", case_title());
-  }
-}
-
 void format_page_title(char* out, int size, int i) {
   char case_part[96];
-  format_case_part(case_part, sizeof case_part);
-  const double level = g_check_points[i].level;
-  if (g_check_point_naming == 0) {
-    char letter[3] = {};
-    if (i < FULL_WIDTH_LETTER_COUNT) {
-      letter[0] = FULL_WIDTH_LETTERS[2 * i];
-      letter[1] = FULL_WIDTH_LETTERS[2 * i + 1];
-    }
-    std::snprintf(out, size, "《 外 力 総 括 図 》 %s 〈 %s点 %+7.3lf m 〉", case_part, letter,
-                  level);
-  } else {
-    std::snprintf(out, size, "《 外 力 総 括 図 》 %s 〈 %s%d %+7.3lf m 〉", case_part,
-                  g_check_point_prefix, i + 1, level);
-  }
+  format_case_title_part(case_part, sizeof case_part);
+  char check_point_part[96];
+  format_check_point_title_part(check_point_part, sizeof check_point_part, i);
+  std::snprintf(out, size, "《 外 力 総 括 図 》 %s %s", case_part, check_point_part);
 }
 
 // Everything drawn on the section of check point i.

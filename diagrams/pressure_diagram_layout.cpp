@@ -9,7 +9,6 @@
 #include "diagrams/section_mapping.h"
 #include "diagrams/turned_sheet.h"
 #include "diagrams/water_level_mark.h"
-#include "model/model_limits.h"
 
 double g_pressure_max;
 double g_pressure_scale;
@@ -30,10 +29,6 @@ constexpr double QUARTER_TURN = 1.5707963267948966;
 constexpr SheetTitle PRESSURE_DIAGRAM_TITLE{310, 120};
 constexpr int HEAD_LENGTH = 50;
 constexpr int HEAD_HALF_WIDTH = 30;
-
-// The full-width letters ａ .. ｏ, one per check point slot.
-const char* const FULL_WIDTH_LETTERS[MAX_CHECK_POINTS] = {
-    "ａ", "ｂ", "ｃ", "ｄ", "ｅ", "ｆ", "ｇ", "ｈ", "ｉ", "ｊ", "ｋ", "ｌ", "ｍ", "ｎ", "ｏ"};
 
 }  // namespace
 
@@ -79,10 +74,6 @@ void draw_pressure_dimension(DrawingPage* page, int x1, int x2, int y, int lengt
     draw_arrow(page, x1, y, x2, y, HEAD_LENGTH, HEAD_HALF_WIDTH, DIMENSION_LINE);
   else
     draw_pressure_line(page, x1, y, x2, y);
-}
-
-const char* full_width_check_point_letter(int index) {
-  return (index >= 0 && index < MAX_CHECK_POINTS) ? FULL_WIDTH_LETTERS[index] : "";
 }
 
 void draw_pressure_value(DrawingPage* page, int x, int y, double pressure) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diagrams/diagram_titles.h"
 #include "diagrams/level_scale.h"
 #include "report/report_output.h"
 
@@ -56,9 +57,6 @@ void draw_pressure_line(DrawingPage* page, int x1, int y1, int x2, int y2);
 // with heads 50 × 30 when `length` (the caller's measure of it) is longer
 // than the two heads, else a plain line.
 void draw_pressure_dimension(DrawingPage* page, int x1, int x2, int y, int length);
-
-// The full-width letter of check point `index` (ａ, ｂ, ...) for the titles.
-const char* full_width_check_point_letter(int index);
 
 // A pressure value along its leader: "%7.3f kN/m\U2" at (x, y), read along
 // paper x.
