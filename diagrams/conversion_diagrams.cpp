@@ -24,10 +24,12 @@ namespace {
 constexpr double LEVEL_TOLERANCE = 0.0001;
 constexpr int TURN_PAGES = 1;
 
-// Which pages the surcharge-weight rule asks for.
-constexpr int EVERY_POINT = 0;         // every point of every check point
-constexpr int LOWEST_OF_EACH = 1;      // the lowest point of every check point
-                                       // any other: the lowest point of the last check point
+// Which pages the surcharge-weight rule asks for: every point of every
+// check point, the lowest point of every check point, or (any other value)
+// the lowest point of the last check point only, whose title then names no
+// check point.
+constexpr int EVERY_POINT = 0;
+constexpr int LOWEST_OF_EACH = 1;
 
 using PartWriter = int (*)(int i, int j, DrawingPage* page);
 using LevelsWriter = int (*)(int i, int last, DrawingPage* page);
@@ -45,15 +47,25 @@ struct ConversionDiagram {
   PartWriter width_chain;
 };
 
-const ConversionDiagram EMBANKMENT_DIAGRAM{
-    "M_MRD%1d%c%1d.PZK",          "《 盛土荷重換算図 》",         EXTENT_EMBANKMENT,
-    1,                            layout_embankment_diagram,    write_embankment_levels,
-    write_embankment_layer_ordinary, write_embankment_layer_seismic, write_embankment_width_chain};
+const ConversionDiagram EMBANKMENT_DIAGRAM{"M_MRD%1d%c%1d.PZK",
+                                           "《 盛土荷重換算図 》",
+                                           EXTENT_EMBANKMENT,
+                                           1,
+                                           layout_embankment_diagram,
+                                           write_embankment_levels,
+                                           write_embankment_layer_ordinary,
+                                           write_embankment_layer_seismic,
+                                           write_embankment_width_chain};
 
-const ConversionDiagram SURCHARGE_DIAGRAM{
-    "M_JSK%1d%c%1d.PZK",          "《 上載荷重換算図 》",         EXTENT_WEDGE,
-    0,                            layout_surcharge_diagram,     write_surcharge_levels,
-    write_surcharge_layer_ordinary, write_surcharge_layer_seismic, write_surcharge_width_chain};
+const ConversionDiagram SURCHARGE_DIAGRAM{"M_JSK%1d%c%1d.PZK",
+                                          "《 上載荷重換算図 》",
+                                          EXTENT_WEDGE,
+                                          0,
+                                          layout_surcharge_diagram,
+                                          write_surcharge_levels,
+                                          write_surcharge_layer_ordinary,
+                                          write_surcharge_layer_seismic,
+                                          write_surcharge_width_chain};
 
 bool names_check_points() {
   return g_multi_surcharge_weight_mode == EVERY_POINT ||
@@ -70,7 +82,8 @@ void format_page_title(char* out, int size, const ConversionDiagram& diagram, in
     used += std::snprintf(out + used, size - used, "%s", check_point_part);
   }
   if (g_multi_surcharge_weight_mode == EVERY_POINT && used < size) {
-    std::snprintf(out + used, size - used, "  (%+7.3fm)", g_check_points[i].pressure_point_level[j]);
+    std::snprintf(out + used, size - used, "  (%+7.3fm)",
+                  g_check_points[i].pressure_point_level[j]);
   }
 }
 

@@ -133,8 +133,8 @@ void write_embankment_tail(int i, const SectionPoint& top, const WedgeConversion
   draw_line(page, a.x - 75, a.y, a.x - 25, a.y, LINE_SOLID, PEN_ORDINARY);
   char width[48];
   std::snprintf(width, sizeof width, "%1.4fm", record.span);
-  draw_label(page, t.x + truncated_paper_units(1.3 * c1), (t.y + a.y) / 2 + quarter_text_length(width),
-             width);
+  draw_label(page, t.x + truncated_paper_units(1.3 * c1),
+             (t.y + a.y) / 2 + quarter_text_length(width), width);
 }
 
 // The number of each cut piece of the embankment at its label point and the
