@@ -140,11 +140,37 @@ struct ConversionEntriesSeen {
   bool surcharge = false;
 };
 
+// The conversion diagram's pages ("M_MRD" embankment, "M_JSK" surcharge, the
+// case digit, the check point's letter and the point's digit) listed alone
+// after the conversion entries: at least one, each written as a portrait
+// sheet that names itself; in weight modes other than 0 and 1 only the last
+// check point has pages.
+void expect_conversion_diagram_pages(const std::string& text, const std::string& prefix,
+                                     int digit) {
+  const std::string entry = "$1                  " + prefix + std::to_string(digit);
+  const bool last_only = g_multi_surcharge_weight_mode != 0 && g_multi_surcharge_weight_mode != 1;
+  int pages = 0;
+  for (std::size_t at = text.find(entry); at != std::string::npos; at = text.find(entry, at + 1)) {
+    const std::size_t name_start = at + 20;
+    const std::string page = text.substr(name_start, text.find('\n', name_start) - name_start);
+    ASSERT_EQ(page.size(), 12u) << page;
+    EXPECT_EQ(page.substr(8), ".PZK") << page;
+    EXPECT_GT(at, text.rfind("GVR_JK02.PFM")) << page;
+    if (last_only) {
+      EXPECT_EQ(page[6], char('A' + g_check_point_count - 1)) << page;
+    }
+    EXPECT_EQ(read_file(page).substr(0, page.size() + 8), page + "\n46  65\n") << page;
+    ++pages;
+  }
+  EXPECT_GT(pages, 0) << text;
+}
+
 // With computed earth pressure the embankment (mode 1) or the partial
 // surcharge zones get their conversion entries right after the section's
 // field line: the head of the case's condition, then per reported point a
 // title that names its check point (the last one in weight mode 2, without
-// title). The embankment entries come in every computed case.
+// title), and after them the pages of the conversion diagram. The embankment
+// entries come in every computed case.
 void expect_conversion_entries(const std::string& list, ConversionEntriesSeen* seen) {
   const std::string text = read_file(list);
   const int digit = list[3] - '0';
@@ -161,8 +187,10 @@ void expect_conversion_entries(const std::string& list, ConversionEntriesSeen* s
   if (g_embankment_shape_mode == 1) {
     EXPECT_EQ(text.compare(after_field_line, embankment_head.size(), embankment_head), 0) << list;
     seen->embankment = true;
+    expect_conversion_diagram_pages(text, "M_MRD", digit);
   } else if (text.compare(after_field_line, surcharge_head.size(), surcharge_head) == 0) {
     seen->surcharge = true;
+    expect_conversion_diagram_pages(text, "M_JSK", digit);
   } else {
     EXPECT_EQ(text.find("GVR_JK02.PFM"), std::string::npos) << list;
     return;
