@@ -447,3 +447,29 @@ TEST_F(ConversionDiagramTest, TitlesOfTheRecessionPassAndOfNumberedCheckPoints) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConversionDiagramTest, TheDrawingOptionTurnsThePages) {
+  // Turned about (100 + 3900 / 2, 300 + 5900 / 2) = (2050, 3250): the frame
+  // line (100, 300)-(4000, 300) becomes (4000, 6200)-(100, 6200).
+  write_file("ZUMEN.DAT", "1\n");
+  g_multi_surcharge_weight_mode = 1;
+  run_diagram(write_surcharge_diagram);
+  const std::vector<std::string> lines = page_records("M_JSK0A2.PZK");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "L 4000 6200  100 6200 0 3");
+  EXPECT_FALSE(file_exists("ZUMEN.TMP"));
+}
+
+TEST_F(ConversionDiagramTest, WithoutABlockInUseOnlyTheHeadAndTheTitleAreWritten) {
+  for (WallBlock& block : g_blocks) block.kind = BLOCK_EMPTY;
+  g_multi_surcharge_weight_mode = 1;
+  EXPECT_EQ(run_diagram(write_surcharge_diagram), "$1                  M_JSK0A2.PZK\n");
+  std::vector<std::string> page = page_records("M_JSK0A2.PZK");
+  page.insert(page.begin(), {"M_JSK0A2.PZK", "46  65"});
+  EXPECT_EQ(page, sheet_head("M_JSK0A2.PZK",
+                             "《 上載荷重換算図 》  〈常  時 L.W.L.〉  〈 ａ点  -5.000 m 〉"));
+}
+
+}  // namespace
