@@ -39,7 +39,7 @@ class ConversionDiagramTest : public SectionDrawingTest {
  protected:
   void SetUp() override {
     SectionDrawingTest::SetUp();
-    set_points(0, {3.0, 0.6, -5.0});
+    set_back_face_points({3.0, 0.6, -5.0});
     EarthPressureWork& work = g_earth_pressure_work[0];
     work.height[0] = 2.4;
     work.height[1] = 5.6;
@@ -52,16 +52,6 @@ class ConversionDiagramTest : public SectionDrawingTest {
     for (auto& layers : g_wedge_conversion_store)
       for (auto& ends : layers) ends[1] = WedgeConversionPoint{};
     SectionDrawingTest::TearDown();
-  }
-
-  static void set_points(int i, std::initializer_list<double> levels) {
-    CheckPoint& point = g_check_points[i];
-    point.pressure_point_count = static_cast<int>(levels.size());
-    int k = 0;
-    for (double z : levels) {
-      point.pressure_point_x[k] = 10.0;
-      point.pressure_point_level[k++] = z;
-    }
   }
 
   // The surcharge layout of the fixture, as the diagram sets it.
@@ -244,7 +234,7 @@ TEST_F(ConversionDiagramTest, ALayerWithoutThicknessIsSkipped) {
   // Points 3, 0.6, 0.6, -5: layer 1 (0.6 → 0.6) is skipped, layer 2 (5.6 m)
   // and layer 0 are drawn exactly as the two layers of the fixture; layer 1's
   // angle (30°) never shows.
-  set_points(0, {3.0, 0.6, 0.6, -5.0});
+  set_back_face_points({3.0, 0.6, 0.6, -5.0});
   EarthPressureWork& work = g_earth_pressure_work[0];
   work.height[2] = 5.6;
   work.failure_angle[2][1] = 45.0;
@@ -407,9 +397,15 @@ struct PagesCase {
 TEST_F(ConversionDiagramTest, PagesAndTitlesByTheSurchargeWeightRule) {
   g_check_point_count = 2;
   allocate_work_areas();
-  set_points(0, {3.0, 0.6, -5.0, -5.0});
+  set_back_face_points({3.0, 0.6, -5.0, -5.0});
   g_check_points[1].level = -11.0;
-  set_points(1, {3.0, 3.0, 0.6, -11.0});
+  CheckPoint& b = g_check_points[1];
+  b.pressure_point_count = 4;
+  const double b_levels[] = {3.0, 3.0, 0.6, -11.0};
+  for (int k = 0; k < 4; ++k) {
+    b.pressure_point_x[k] = 10.0;
+    b.pressure_point_level[k] = b_levels[k];
+  }
   const char* head = "《 上載荷重換算図 》  〈常  時 L.W.L.〉  ";
   const PagesCase cases[] = {
       {0,
