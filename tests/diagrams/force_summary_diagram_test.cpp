@@ -335,6 +335,106 @@ TEST_F(ForceSummaryTest, PageListAndPagesOfTheCase) {
   EXPECT_NE(read_file("M_GZM0A.PZK").find("L 2408 2835 1104 2835 0 1\n"), std::string::npos);
 }
 
+// The whole page of check point a, byte for byte: section K with the
+// two-layer earth pressure, the residual water triangle over a rectangle
+// and the force H -35 at (0.5, 3), in the order head, wall, level scale,
+// earth pressure, residual water, forces.
+//   Head: the sheet of the turned pages, the title with the full-width
+//   letter and the level "%+7.3lf".
+//   Wall (scale 163, y_min -13.5439672801636, x_min -1, base (3800, 5255)):
+//   (-1,-12) (3549, 5255), (-1,-11) (3800 - trunc(2.5439672801636 × 163 =
+//   414.67) = 3386, 5255), (0,-11) (3386, 5092), (0,3) (1104, 5092), (10,3)
+//   (1104, 5255 - 1793 = 3462), (10,-11) (3386, 3462), (11,-11) (3386,
+//   3299), (11,-12) (3549, 3299); pen 3; letter A at (Lx(-5) + 35, Sy(5) +
+//   70/4) = (2443, 4294).
+//   Level scale: as TheScaleOfACheckPointOnTheForceSummary (level_scale_test).
+//   Earth pressure: as TwoLayersWholeDistribution; residual water: as
+//   ResidualWaterTriangleOverRectangle; the force: as the first case of
+//   OtherForceArrows.
+TEST_F(ForceSummaryTest, TheWholePageOfACheckPoint) {
+  ResidualWaterDetail& r = g_residual_water_detail[0];
+  r.kind = RESIDUAL_WATER_ACTING;
+  r.segment_count = 2;
+  r.segment_shape[0] = 0;
+  r.segment_top[0] = 0.6;
+  r.segment_bottom[0] = 0.0;
+  r.segment_pressure_top[0] = 0.0;
+  r.segment_pressure_bottom[0] = 6.06;
+  r.segment_shape[1] = 1;
+  r.segment_top[1] = 0.0;
+  r.segment_bottom[1] = -5.0;
+  r.segment_pressure_top[1] = 6.06;
+  r.segment_pressure_bottom[1] = 6.06;
+  add_force("F1", 0.5, 3.0, -35.0, 0.0);
+  write_force_summary_diagram();
+  const std::string head =
+      "M_GZM0A.PZK\n"
+      "46  65\n"
+      "L  100  300 4000  300 0 3\n"
+      "L 4000  300 4000 6200 0 3\n"
+      "L 4000 6200  100 6200 0 3\n"
+      "L  100 6200  100  300 0 3\n"
+      "L  400  300  400 6200 0 3\n"
+      "K  325 6000  150  150   90 2\n"
+      "《 外 力 総 括 図 》 〈常  時 L.W.L.〉 〈 ａ点  -5.000 m 〉\n";
+  const std::string wall =
+      "L 3549 5255 3386 5255 0 3\nL 3386 5255 3386 5092 0 3\n"
+      "L 3386 5092 1104 5092 0 3\nL 1104 5092 1104 3462 0 3\n"
+      "L 1104 3462 3386 3462 0 3\nL 3386 3462 3386 3299 0 3\n"
+      "L 3386 3299 3549 3299 0 3\nL 3549 3299 3549 5255 0 3\n"
+      "K 2443 4294   70   70   90 2\nA\n";
+  // The water marks turned by a quarter turn about (x, 5990).
+  const std::string levels =
+      "L 1104 5285 1104 5740 0 2\nK 1090 5880   70   70   90 2\n"
+      "        +3.000\nL 1299 5285 1299 6100 0 2\n"
+      "K 1285 5880   70   70   90 2\nH.W.L   +1.800\n"
+      "L 1299 5990 1249 6015 0 2\nL 1249 6015 1249 5965 0 2\n"
+      "L 1249 5965 1299 5990 0 2\nL 1309 6065 1309 5915 0 2\n"
+      "L 1319 6040 1319 5940 0 2\nL 1329 6015 1329 5965 0 2\n"
+      "L 1495 5285 1495 6100 0 2\nK 1481 5880   70   70   90 2\n"
+      "R.W.L   +0.600\nL 1495 5990 1445 6015 0 2\n"
+      "L 1445 6015 1445 5965 0 2\nL 1445 5965 1495 5990 0 2\n"
+      "L 1505 6065 1505 5915 0 2\nL 1515 6040 1515 5940 0 2\n"
+      "L 1525 6015 1525 5965 0 2\nL 1593 5285 1593 5320 0 2\n"
+      "L 1593 5320 1607 5355 0 2\nL 1607 5355 1607 6100 0 2\n"
+      "K 1593 5880   70   70   90 2\nL.W.L   +0.000\n"
+      "L 1607 5990 1557 6015 0 2\nL 1557 6015 1557 5965 0 2\n"
+      "L 1557 5965 1607 5990 0 2\nL 1617 6065 1617 5915 0 2\n"
+      "L 1627 6040 1627 5940 0 2\nL 1637 6015 1637 5965 0 2\n"
+      "L 2408 5285 2408 5950 0 2\nK 2394 5880   70   70   90 2\n"
+      " a点    -5.000\nL 3549 5285 3549 5740 0 2\n"
+      "K 3535 5880   70   70   90 2\n       -12.000\n";
+  const std::string earth_pressure =
+      "L 2408 2835 1104 2835 0 1\nL 1104 2835 1104 2735 0 1\n"
+      "L 1104 2835 1104 2735 0 1\nL 1104 2735 1495 2435 0 1\nL 1495 2435 1495 2835 0 1\n"
+      "L 1495 2835 1104 2735 1 1\n"
+      "K 1264 2816   60   60   90 2\n1\nK 1394 2683   60   60   90 2\n2\n"
+      "L 1104 2665 1104 1930 0 1\nL 1104 1930 1104 1895 0 1\nL 1104 1895 1104 1405 0 1\n"
+      "K 1090 1860   70   70   90 2\n  5.000 kN/m\\U2\n"
+      "L 1495 2365 1495 1930 0 1\nL 1495 1930 1495 1895 0 1\nL 1495 1895 1495 1405 0 1\n"
+      "K 1481 1860   70   70   90 2\n 20.000 kN/m\\U2\n"
+      "Y 1104 2905 1495 2905   50   30 2\nK 1387 2945   70   70  180 2\n2.400\n"
+      "L 1104 2842 1104 3109 0 1\n"
+      "L 1495 2835 1495 2435 0 1\nL 1495 2435 2408 2035 0 1\nL 2408 2035 2408 2835 0 1\n"
+      "L 2408 2835 1495 2435 1 1\n"
+      "K 1829 2716   60   60   90 2\n3\nK 2133 2450   60   60   90 2\n4\n"
+      "L 2408 1965 2408 1930 0 1\nL 2408 1930 2408 1895 0 1\nL 2408 1895 2408 1405 0 1\n"
+      "K 2394 1860   70   70   90 2\n 40.000 kN/m\\U2\n"
+      "Y 1495 2905 2408 2905   50   30 2\nK 2039 2945   70   70  180 2\n5.600\n"
+      "L 1495 2842 1495 2990 0 1\nL 2408 2842 2408 3109 0 1\n";
+  const std::string water =
+      "L 1495 1275 1495 1275 0 2\nL 1495 1275 1593  925 0 2\nL 1593  925 1593 1275 0 2\n"
+      "L 1593 1275 1495 1275 0 2\nK 1590 1173   60   60   90 2\n1\n"
+      "L 1593  855 1593  365 0 2\nK 1579  820   70   70   90 2\n  6.060 kN/m\\U2\n"
+      "L 1593 1275 1593  925 0 2\nL 1593  925 2408  925 0 2\nL 2408  925 2408 1275 0 2\n"
+      "L 2408 1275 1593 1275 0 2\nK 2030 1115   60   60   90 2\n2\n"
+      "L 2408  855 2408  365 0 2\nK 2394  820   70   70   90 2\n  6.060 kN/m\\U2\n";
+  const std::string forces =
+      "Y 1104 5011 1104 4811   50   30 1\nK 1104 4986   50   50   90 2\n 35.000 kN/m\n"
+      "K 1044 4986   50   50   90 2\nF1\n";
+  EXPECT_EQ(read_file("M_GZM0A.PZK"), head + wall + levels + earth_pressure + water + forces);
+}
+
 TEST_F(ForceSummaryTest, PageTitles) {
   struct Case {
     int recession, naming;
