@@ -65,6 +65,24 @@ class ForceSummaryTest : public SectionDrawingTest {
   static std::vector<std::string> arrows() {
     return records([](DrawingPage* page) { write_other_force_arrows(page); });
   }
+  // Residual water of a: a triangle 0.6 -> 0 (0 -> 6.06 kN/m2) over a
+  // rectangle 0 -> -5 (6.06).
+  static ResidualWaterDetail& set_triangle_over_rectangle() {
+    ResidualWaterDetail& r = g_residual_water_detail[0];
+    r.kind = RESIDUAL_WATER_ACTING;
+    r.segment_count = 2;
+    r.segment_shape[0] = 0;
+    r.segment_top[0] = 0.6;
+    r.segment_bottom[0] = 0.0;
+    r.segment_pressure_top[0] = 0.0;
+    r.segment_pressure_bottom[0] = 6.06;
+    r.segment_shape[1] = 1;
+    r.segment_top[1] = 0.0;
+    r.segment_bottom[1] = -5.0;
+    r.segment_pressure_top[1] = 6.06;
+    r.segment_pressure_bottom[1] = 6.06;
+    return r;
+  }
   static std::vector<std::string> water() {
     return records([](DrawingPage* page) { write_residual_water_distribution(0, page); });
   }
@@ -245,19 +263,7 @@ TEST_F(ForceSummaryTest, ResidualWaterTriangleOverRectangle) {
   // 1100). Leaders from t - 70 = 855 to 1275 - 350 - (16 × 70)/2 = 365, labels at
   // v - 14, 1275 - 350 - 105 = 820; the rectangle's top equals the
   // triangle's bottom: one label there; the triangle's top 0 gets none.
-  ResidualWaterDetail& r = g_residual_water_detail[0];
-  r.kind = RESIDUAL_WATER_ACTING;
-  r.segment_count = 2;
-  r.segment_shape[0] = 0;
-  r.segment_top[0] = 0.6;
-  r.segment_bottom[0] = 0.0;
-  r.segment_pressure_top[0] = 0.0;
-  r.segment_pressure_bottom[0] = 6.06;
-  r.segment_shape[1] = 1;
-  r.segment_top[1] = 0.0;
-  r.segment_bottom[1] = -5.0;
-  r.segment_pressure_top[1] = 6.06;
-  r.segment_pressure_bottom[1] = 6.06;
+  ResidualWaterDetail& r = set_triangle_over_rectangle();
   const std::vector<std::string> expected{
       "L 1495 1275 1495 1275 0 2", "L 1495 1275 1593  925 0 2", "L 1593  925 1593 1275 0 2",
       "L 1593 1275 1495 1275 0 2", "K 1590 1173   60   60   90 2", "1",
@@ -352,19 +358,7 @@ TEST_F(ForceSummaryTest, PageListAndPagesOfTheCase) {
 //   ResidualWaterTriangleOverRectangle; the force: as the first case of
 //   OtherForceArrows.
 TEST_F(ForceSummaryTest, TheWholePageOfACheckPoint) {
-  ResidualWaterDetail& r = g_residual_water_detail[0];
-  r.kind = RESIDUAL_WATER_ACTING;
-  r.segment_count = 2;
-  r.segment_shape[0] = 0;
-  r.segment_top[0] = 0.6;
-  r.segment_bottom[0] = 0.0;
-  r.segment_pressure_top[0] = 0.0;
-  r.segment_pressure_bottom[0] = 6.06;
-  r.segment_shape[1] = 1;
-  r.segment_top[1] = 0.0;
-  r.segment_bottom[1] = -5.0;
-  r.segment_pressure_top[1] = 6.06;
-  r.segment_pressure_bottom[1] = 6.06;
+  set_triangle_over_rectangle();
   add_force("F1", 0.5, 3.0, -35.0, 0.0);
   write_force_summary_diagram();
   const std::string head =
