@@ -60,6 +60,19 @@ class ConversionDiagramTest : public SectionDrawingTest {
     layout_surcharge_diagram();
   }
 
+  // Lays out the embankment or the surcharge diagram and checks its scale
+  // and the first band origins.
+  static void expect_layout(bool embankment, double scale, const std::vector<int>& origins) {
+    if (embankment) {
+      compute_drawing_extent(EXTENT_EMBANKMENT);
+      layout_embankment_diagram();
+    } else {
+      lay_out_surcharge();
+    }
+    EXPECT_DOUBLE_EQ(g_drawing_scale, scale);
+    EXPECT_EQ(std::vector<int>(g_band_origin, g_band_origin + origins.size()), origins);
+  }
+
   // Runs a diagram with a page list of its own and answers the list.
   static std::string run_diagram(int (*diagram)(std::FILE*)) {
     std::FILE* list = std::fopen("LIST.PDT", "w");
@@ -159,16 +172,41 @@ TEST_F(ConversionDiagramTest, LayoutsAndCentrings) {
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.name);
     c.setup();
-    if (c.embankment) {
-      compute_drawing_extent(EXTENT_EMBANKMENT);
-      layout_embankment_diagram();
-    } else {
-      lay_out_surcharge();
-    }
-    EXPECT_DOUBLE_EQ(g_drawing_scale, c.scale);
-    EXPECT_EQ(std::vector<int>(g_band_origin, g_band_origin + c.origins.size()), c.origins);
+    expect_layout(c.embankment, c.scale, c.origins);
     EXPECT_EQ(g_char_size[0], 70);
     EXPECT_EQ(g_char_size[1], 70);
+  }
+}
+
+TEST_F(ConversionDiagramTest, AWideBodyIsFittedWithTheBandBesideIt) {
+  // The footing of section K runs on to x 39: the body's x max is the
+  // extent's (the wedge end 18 + 5 = 23 lies inside it), x -1..39 (dx 40),
+  // y -12..3 (dy 15). The width now sets the scale, so the band the body is
+  // fitted with shows.
+  g_blocks[0].polygon.vertex_x[6] = 39.0;
+  g_blocks[0].polygon.vertex_x[7] = 39.0;
+  struct Case {
+    const char* name;
+    bool embankment;
+    double scale;
+    std::vector<int> origins;
+  };
+  const Case cases[] = {
+      // Fitted with 815, 100, 5700 - 815 - 100 - 35 × 20 = 4085, 700, 0:
+      // scale min(4085 / 40 = 102.125, 2700 / 15 = 180) = 102.125; centred
+      // with 815, 100, trunc(40 × 102.125) = 4085, 350, 0, sum 5350, origin
+      // 6100 - 350 / 2 = 5925. (Fitted with 350 the scale would be
+      // 4435 / 40 = 110.875 and the origin 6100.)
+      {"embankment", true, 102.125, {5925, 5110, 5010, 925, 575}},
+      // Fitted with 815, 100, 5700 - 815 - 100 - 35 × 57 = 2790, 1995, 0:
+      // scale 2790 / 40 = 69.75; centred with 815, 100, trunc(40 × 69.75) =
+      // 2790, 1995, 0, sum 5700, origin 6100. (Without the 1995 band the
+      // scale would be 4610 / 40 = 115.25.)
+      {"surcharge", false, 69.75, {6100, 5285, 5185, 2395, 400}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    expect_layout(c.embankment, c.scale, c.origins);
   }
 }
 
