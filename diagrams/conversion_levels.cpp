@@ -44,7 +44,8 @@ void write_soil_level(DrawingPage* page, const GroundSheet& sheet, double z) {
 // its lowest point. Otherwise the first point taken is the top of the
 // backfill: its soil (the layer below it) is remembered once and for all,
 // and it gets no line. A later point gets a line unless the layer below it
-// has the remembered soil; the lowest point always gets one. A point at the
+// has the remembered soil; the lowest point gets one unless it is the first
+// point taken (then it is only remembered). A point at the
 // level of the next one is passed over, and so (when `skip_rwl`) is a point
 // at the R.W.L.
 void write_soil_levels(DrawingPage* page, const GroundSheet& sheet, const CheckPoint& point,
