@@ -24,18 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The example data sets: every folder under examples/ that holds a
-// condition file, in path order (never the order of the directory listing).
-std::vector<fs::path> example_data_sets() {
-  std::vector<fs::path> sets;
-  for (const fs::directory_entry& entry :
-       fs::recursive_directory_iterator(examples_folder()))
-    if (entry.is_directory() && fs::exists(entry.path() / "gvrjkn.cal"))
-      sets.push_back(entry.path());
-  std::sort(sets.begin(), sets.end());
-  return sets;
-}
-
 // The page lists (.PDT) in the working directory, by name.
 std::vector<std::string> page_lists_written() {
   std::vector<std::string> names;
