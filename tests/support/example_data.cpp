@@ -20,6 +20,10 @@ std::vector<fs::path> example_data_sets() {
   return sets;
 }
 
+std::string data_set_name(const fs::path& folder) {
+  return fs::relative(folder, examples_folder()).generic_string();
+}
+
 void use_only_data_set(const fs::path& folder) {
   for (const fs::directory_entry& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
   copy_data_set(folder);

@@ -10,6 +10,7 @@
 #include "platform/process_exit.h"
 #include "tests/support/example_data.h"
 #include "tests/support/file_text.h"
+#include "tests/support/run_digests.h"
 #include "tests/support/scratch_directory.h"
 
 // How a program ended on an example data set: its exit code, what it
@@ -20,6 +21,16 @@ struct ExampleRun {
   std::string window;
   std::string boxes;
 };
+
+// Adds what the run on `data_set` left behind to `digests`: its exit code,
+// window, message boxes and every file of the current directory.
+inline void add_run_digests(RunDigests& digests, const std::string& data_set,
+                            const ExampleRun& run) {
+  digests.add(data_set, "(exit code)", std::to_string(run.exit_code));
+  digests.add(data_set, "(window)", run.window);
+  digests.add(data_set, "(message boxes)", run.boxes);
+  digests.add_files_here(data_set);
+}
 
 // A test fixture that runs whole programs on the example data sets in a
 // scratch directory, with the clock fixed at 2026-12-16 09:30:00.

@@ -8,6 +8,7 @@
 #include "platform/process_exit.h"
 #include "tests/support/example_data.h"
 #include "tests/support/file_text.h"
+#include "tests/support/run_digests.h"
 #include "tests/trial_wedge/trial_wedge_data.h"
 
 namespace {
@@ -65,6 +66,19 @@ TEST_F(TrialWedgeProgramTest, MissingInputEndsWithExitCodeOneAndKeepsModeFlag) {
   EXPECT_EQ(read_file("mode.flg"), "0\n");
   EXPECT_FALSE(file_exists("kusabi.ans"));
   EXPECT_FALSE(file_exists("kusabi.pdt"));
+}
+
+// Every file the program writes on its example, against the recorded
+// digests (see tests/support/run_digests.h).
+TEST_F(TrialWedgeProgramTest, ExampleWritesTheRecordedFiles) {
+  copy_data_set(examples_folder() / "deep_mixing_wall");
+  const int exit_code = run_entry();
+  RunDigests digests;
+  digests.add("deep_mixing_wall", "(exit code)", std::to_string(exit_code));
+  digests.add("deep_mixing_wall", "(window)", window);
+  digests.add("deep_mixing_wall", "(message boxes)", boxes);
+  digests.add_files_here("deep_mixing_wall");
+  digests.expect_recorded(recorded_digests_file("trial_wedge"));
 }
 
 }  // namespace
