@@ -61,4 +61,13 @@ class ExampleRunTest : public ScratchDirectoryTest {
     run.boxes = testing::internal::GetCapturedStderr();
     return run;
   }
+
+  // Runs `program_body` on every example data set and compares what the
+  // runs left behind with the digests recorded in tests/<test_folder>.
+  void expect_recorded_example_runs(void (*program_body)(), const std::string& test_folder) {
+    RunDigests digests;
+    for (const std::filesystem::path& folder : example_data_sets())
+      add_run_digests(digests, data_set_name(folder), run_on_example(folder, program_body));
+    digests.expect_recorded(recorded_digests_file(test_folder));
+  }
 };
