@@ -188,4 +188,25 @@ TEST_F(LevelScaleTest, AWallWithoutABaseListsNoBaseInAnyMode) {
   }
 }
 
+TEST_F(LevelScaleTest, AnElevationLevelAtTheBaseIsLeftOutOnlyWhileTheWallHasABase) {
+  // Mode -1, elevation level -12.00005: 0.00005 from the base -12, less than
+  // 0.0001, so it stays out while the base is listed.
+  set_elevations({-12.00005});
+  EXPECT_EQ(entries_of(LEVELS_OF_CONDITIONS),
+            (std::vector<Entry>{{3.0, LEVEL_OTHER, "     "},
+                                {1.8, LEVEL_WATER, "H.W.L"},
+                                {0.0, LEVEL_WATER, "L.W.L"},
+                                {-12.0, LEVEL_OTHER, "     "}}));
+  // No block on check point a: no base, and the level lies 0.0001 or more
+  // from H.W.L. 1.8, L.W.L. 0 and the crest 3, so it is listed itself.
+  g_check_points[0].related_blocks[0] = 0;
+  find_wall_base_level();
+  ASSERT_EQ(g_wall_base_level, NO_WALL_BASE_LEVEL);
+  EXPECT_EQ(entries_of(LEVELS_OF_CONDITIONS),
+            (std::vector<Entry>{{3.0, LEVEL_OTHER, "     "},
+                                {1.8, LEVEL_WATER, "H.W.L"},
+                                {0.0, LEVEL_WATER, "L.W.L"},
+                                {-12.00005, LEVEL_OTHER, "     "}}));
+}
+
 }  // namespace
