@@ -42,8 +42,8 @@ void reset_trial_wedge_input();
 // line, or a line missing at the end of the file, leaves the member as it
 // was. With `friction_from_wedge` 1, α and δ are set to 0 right after line 5.
 // A missing file ends the run with "KUSABI.DAT が見つかりません。"; a wall
-// height of 0 or less is refused (the water level, the drawing scale and
-// Hw/H need it). Both end with exit code 1.
+// height H, wall width B, γ or γ' of 0 or less is refused with an "error"
+// box naming its line and value. Both end with exit code 1.
 void read_trial_wedge_input();
 
 // The number of points of the ground line: the points up to the first point

@@ -10,6 +10,14 @@ namespace {
 
 class TrialWedgeInputTest : public TrialWedgeTest {};
 
+// An end of the reading with an "error" box: exit code 1, "mode.flg" left
+// as it was ("0"), and the message as the terminal shows it.
+void expect_refused_with(const RunOutcome& outcome, const char8_t* message) {
+  EXPECT_EQ(outcome.exit_code, 1);
+  EXPECT_EQ(outcome.status_word, "0\n");
+  EXPECT_EQ(outcome.shown, utf8(u8"[error] ") + utf8(message) + "\n");
+}
+
 // The first 12 lines of a data set.
 std::string first_lines(const std::string& text, int count) {
   std::size_t end = 0;
@@ -69,6 +77,49 @@ TEST_F(TrialWedgeInputTest, MissingLinesLeaveTheirMembers) {
   EXPECT_EQ(g_surface_points[2].x, 5.0);
   EXPECT_EQ(g_surface_points[2].y, 6.0);
   EXPECT_EQ(g_surface_points[2].q, 7.0);
+}
+
+struct NotPositiveCase {
+  const char* what;
+  double WedgeData::*member;
+  double value;
+  const char8_t* message;
+};
+
+// The wall width B (line 2), γ (line 7) and γ' (line 8) of 0 or less are
+// refused as H is: a wedge of no or negative weight gives a Pa of no
+// meaning (γ' -10 turns the water part of every wedge into an uplift).
+TEST_F(TrialWedgeInputTest, WidthAndUnitWeightsOfZeroOrLessAreRefused) {
+  const NotPositiveCase cases[] = {
+      {"H 0", &WedgeData::wall_height, 0.0,
+       u8"KUSABI.DAT の 1 行目の壁の高さ H (0.000) が 0 以下です。"},
+      {"B 0", &WedgeData::base_width, 0.0,
+       u8"KUSABI.DAT の 2 行目の壁の幅 B (0.000) が 0 以下です。"},
+      {"B -2.5", &WedgeData::base_width, -2.5,
+       u8"KUSABI.DAT の 2 行目の壁の幅 B (-2.500) が 0 以下です。"},
+      {"γ 0", &WedgeData::unit_weight, 0.0,
+       u8"KUSABI.DAT の 7 行目の湿潤単位体積重量 γ (0.000) が 0 以下です。"},
+      {"γ -18", &WedgeData::unit_weight, -18.0,
+       u8"KUSABI.DAT の 7 行目の湿潤単位体積重量 γ (-18.000) が 0 以下です。"},
+      {"γ' 0", &WedgeData::unit_weight_sub, 0.0,
+       u8"KUSABI.DAT の 8 行目の水中単位体積重量 γ' (0.000) が 0 以下です。"},
+      {"γ' -10", &WedgeData::unit_weight_sub, -10.0,
+       u8"KUSABI.DAT の 8 行目の水中単位体積重量 γ' (-10.000) が 0 以下です。"},
+  };
+  for (const NotPositiveCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    WedgeData data = level_ground_wall();
+    data.*c.member = c.value;
+    write_file("kusabi.dat", kusabi_dat_text(data));
+    expect_refused_with(run_catching_end([] { read_trial_wedge_input(); }), c.message);
+  }
+  // The least positive values are taken.
+  WedgeData data = level_ground_wall();
+  data.base_width = 0.001;
+  data.unit_weight = 0.001;
+  data.unit_weight_sub = 0.001;
+  read_data(data);
+  EXPECT_EQ(g_trial_wedge_input.unit_weight_sub, 0.001);
 }
 
 // The front end may write the name in capitals.
