@@ -26,6 +26,15 @@ void require_positive(const ConditionLineReader& lines, const char* item, double
   lines.refuse_line(what);
 }
 
+// The switch of line 5: 1 takes δ from each wedge, 0 takes α and δ as given.
+void require_switch(const ConditionLineReader& lines, int value) {
+  if (value == 0 || value == 1) return;
+  char what[256];
+  std::snprintf(what, sizeof what,
+                "の壁面摩擦角δの算定スイッチ (%d) が範囲外です。\n範囲は 0～1 です。", value);
+  lines.refuse_line(what);
+}
+
 }  // namespace
 
 void reset_trial_wedge_input() {
@@ -38,30 +47,31 @@ void read_trial_wedge_input() {
   ConditionLineReader lines(
       open_required_input_file(INPUT_FILE, "KUSABI.DAT が見つかりません。"),
       INPUT_FILE_TITLE);
-  lines.require_lines(false);
 
-  lines.read_values("%lf", &input.wall_height);
+  lines.read_exact_values("%lf", &input.wall_height);
   require_positive(lines, "壁の高さ H", input.wall_height);
-  lines.read_values("%lf", &input.base_width);
+  lines.read_exact_values("%lf", &input.base_width);
   require_positive(lines, "壁の幅 B", input.base_width);
-  lines.read_values("%lf", &input.wall_angle);
-  lines.read_values("%lf", &input.wall_friction);
-  lines.read_values("%d", &input.friction_from_wedge);
+  lines.read_exact_values("%lf", &input.wall_angle);
+  lines.read_exact_values("%lf", &input.wall_friction);
+  lines.read_exact_values("%d", &input.friction_from_wedge);
+  require_switch(lines, input.friction_from_wedge);
   if (input.friction_from_wedge == 1) {
     input.wall_angle = 0.0;
     input.wall_friction = 0.0;
   }
-  lines.read_values("%lf", &input.friction_angle);
-  lines.read_values("%lf", &input.unit_weight);
+  lines.read_exact_values("%lf", &input.friction_angle);
+  lines.read_exact_values("%lf", &input.unit_weight);
   require_positive(lines, "湿潤単位体積重量 γ", input.unit_weight);
-  lines.read_values("%lf", &input.unit_weight_sub);
+  lines.read_exact_values("%lf", &input.unit_weight_sub);
   require_positive(lines, "水中単位体積重量 γ'", input.unit_weight_sub);
-  lines.read_values("%lf", &input.water_height);
-  lines.read_values("%lf", &input.seismic_coefficient);
+  lines.read_exact_values("%lf", &input.water_height);
+  lines.read_exact_values("%lf", &input.seismic_coefficient);
   for (int i = 0; i < SURFACE_POINTS_READ; ++i) {
     SurfacePoint& point = g_surface_points[i];
-    lines.read_values("%lf,%lf,%lf", &point.x, &point.y, &point.q);
+    lines.read_exact_values("%lf,%lf,%lf", &point.x, &point.y, &point.q);
   }
+  lines.refuse_further_lines();
 }
 
 int surface_point_count() {
