@@ -26,15 +26,6 @@ void require_positive(const ConditionLineReader& lines, const char* item, double
   lines.refuse_line(what);
 }
 
-// The switch of line 5: 1 takes δ from each wedge, 0 takes α and δ as given.
-void require_switch(const ConditionLineReader& lines, int value) {
-  if (value == 0 || value == 1) return;
-  char what[256];
-  std::snprintf(what, sizeof what,
-                "の壁面摩擦角δの算定スイッチ (%d) が範囲外です。\n範囲は 0～1 です。", value);
-  lines.refuse_line(what);
-}
-
 }  // namespace
 
 void reset_trial_wedge_input() {
@@ -55,7 +46,6 @@ void read_trial_wedge_input() {
   lines.read_exact_values("%lf", &input.wall_angle);
   lines.read_exact_values("%lf", &input.wall_friction);
   lines.read_exact_values("%d", &input.friction_from_wedge);
-  require_switch(lines, input.friction_from_wedge);
   if (input.friction_from_wedge == 1) {
     input.wall_angle = 0.0;
     input.wall_friction = 0.0;

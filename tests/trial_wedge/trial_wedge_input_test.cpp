@@ -106,8 +106,8 @@ TEST_F(TrialWedgeInputTest, FrictionFromTheWedgeClearsAngleAndFriction) {
 }
 
 // A damaged "kusabi.dat" is refused where its lines first stop holding the
-// values of their layout: every line one value ("%d" on line 5, an integer
-// switch 0 or 1), lines 11 to 30 three values "x,y,q", nothing after line 30
+// values of their layout: every line one value (a whole number on line 5),
+// lines 11 to 30 three values "x,y,q", nothing after line 30
 // but blank lines. Worked out on the example lines listed above.
 TEST_F(TrialWedgeInputTest, DamagedFileIsRefusedNamingTheLineAndTheValue) {
   const DamagedFileCase cases[] = {
@@ -150,9 +150,6 @@ TEST_F(TrialWedgeInputTest, DamagedFileIsRefusedNamingTheLineAndTheValue) {
        u8"KUSABI.DAT の 13 行目の 2 番目の値 abc が数値ではありません。"},
       {"real for the switch", Damage::Replace, 5, "1.0",
        u8"KUSABI.DAT の 5 行目の 1 番目の値 1.0 が整数ではありません。"},
-      {"switch 2", Damage::Replace, 5, "2",
-       u8"KUSABI.DAT の 5 行目の壁面摩擦角δの算定スイッチ (2) が範囲外です。\n"
-       u8"範囲は 0～1 です。"},
   };
   for (const DamagedFileCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -182,6 +179,25 @@ TEST_F(TrialWedgeInputTest, WellFormedVariantsOfTheFileAreRead) {
   EXPECT_EQ(g_trial_wedge_input.friction_from_wedge, 1);
   EXPECT_EQ(g_trial_wedge_input.seismic_coefficient, 0.15);
   EXPECT_EQ(g_surface_points[3].q, 10.0);
+}
+
+// Line 5 holds one whole number of any value; only 1 takes δ from the
+// wedge. Every other value keeps α and δ as lines 3 and 4 give them (here
+// α 12.0 in place of the example's 0.0, δ 15.0).
+TEST_F(TrialWedgeInputTest, SwitchOtherThanOneKeepsTheAngleAndTheFriction) {
+  const int switches[] = {0, 2, -1};
+  for (int value : switches) {
+    SCOPED_TRACE(value);
+    std::vector<std::string> lines = example_lines();
+    lines[2] = "12.0";
+    lines[4] = std::to_string(value);
+    write_file("kusabi.dat", joined(lines));
+    reset_trial_wedge_input();
+    read_trial_wedge_input();
+    EXPECT_EQ(g_trial_wedge_input.friction_from_wedge, value);
+    EXPECT_EQ(g_trial_wedge_input.wall_angle, 12.0);
+    EXPECT_EQ(g_trial_wedge_input.wall_friction, 15.0);
+  }
 }
 
 struct NotPositiveCase {
