@@ -53,6 +53,14 @@ int format_value_count(const char* format) {
   return count;
 }
 
+// The surplus text at `at` as a message shows it: after its separating
+// comma, or the comma itself when nothing but blanks follows it.
+const char* surplus_text(const char* at) {
+  if (*at != ',') return at;
+  const char* after = at + 1;
+  return after[std::strspn(after, " \t\r\n")] == '\0' ? at : after;
+}
+
 }  // namespace
 
 // Converts the values of the line last read; a value out of range refuses
@@ -95,7 +103,7 @@ void ConditionLineReader::refuse_layout_fault(const LineScan& scan, const char* 
                     scan.fault_value, value);
       break;
     default:  // LineFault::SurplusValues
-      show_value(value, sizeof value, *at == ',' ? at + 1 : at, "\n");
+      show_value(value, sizeof value, surplus_text(at), "\n");
       std::snprintf(what, sizeof what, "に余分な値 %s があります。\nこの行の値は %d 個です。",
                     value, scan.fault_value);
       break;
