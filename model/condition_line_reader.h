@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "model/line_values.h"
 #include "platform/line_reader.h"
 
 // Reads a condition file line by line for its reader: numeric lines by a
@@ -44,6 +45,12 @@ class ConditionLineReader {
   int read_values(const char* format, ...) __attribute__((format(scanf, 2, 3)));
   // Converts the values of the line last read (nothing after a missing line).
   int scan_values(const char* format, ...) __attribute__((format(scanf, 2, 3)));
+  // Reads the next line as read_values does and refuses the file when the
+  // line does not hold exactly the values its format gives: every value
+  // present, each a number of its kind (an integer where "%d" stands), and
+  // nothing but blanks after the last. A line read out of step (one missing
+  // or repeated before it) is thus refused where its values first differ.
+  int read_exact_values(const char* format, ...) __attribute__((format(scanf, 2, 3)));
   // Reads the next line as a text: the line end removed (cut_line_end), then
   // copied into `field` (of `field_size` bytes) and cut after `max_bytes`
   // bytes, even inside a double-byte character. A missing line leaves the
@@ -75,9 +82,13 @@ class ConditionLineReader {
   // (a count that tells how many lines follow).
   void check_count_converted(int converted, const char* item) const;
 
- private:
-  int scan_checked(const char* format, std::va_list targets) const;
+  // Refuses the file with an "error" box "<file> の <n> 行目<what>" naming
+  // the line last read, then status -1.
   [[noreturn]] void refuse_line(const char* what) const;
+
+ private:
+  LineScan scan_checked(const char* format, std::va_list targets) const;
+  void refuse_layout_fault(const LineScan& scan, const char* format) const;
 
   LineReader lines_;
   const char* file_title_;
