@@ -7,6 +7,19 @@
 #include "model/line_values.h"
 #include "model/status_word.h"
 
+namespace {
+
+// A value shown in a message: as it stands in the line, up to its comma or
+// the line end, a long one cut after 40 bytes and marked "...".
+void quote_value(const char* value, char (&text)[64]) {
+  constexpr int SHOWN = 40;
+  const int length = static_cast<int>(std::strcspn(value, ",\n"));
+  std::snprintf(text, sizeof text, "%.*s%s", length < SHOWN ? length : SHOWN, value,
+                length > SHOWN ? "..." : "");
+}
+
+}  // namespace
+
 ConditionLineReader::ConditionLineReader(std::FILE* file, const char* file_title)
     : lines_(file), file_title_(file_title) {}
 
@@ -39,19 +52,15 @@ void ConditionLineReader::refuse_line(const char* what) const {
 int ConditionLineReader::scan_checked(const char* format, std::va_list targets) const {
   const LineScan scan = scan_line_values_v(line_, format, targets);
   if (scan.out_of_range_at < 0) return scan.converted;
-  const char* value = line_ + scan.out_of_range_at;
-  const int length = static_cast<int>(std::strcspn(value, ",\n"));
-  constexpr int SHOWN = 40;  // bytes of the value shown
+  char value[64];
+  quote_value(line_ + scan.out_of_range_at, value);
   char what[256];
   if (scan.out_of_range_is_real)
-    std::snprintf(what, sizeof what,
-                  "の値 %.*s%s が範囲外です。\n実数の絶対値は %.0f までです。",
-                  length < SHOWN ? length : SHOWN, value, length > SHOWN ? "..." : "",
-                  MAX_DATA_REAL_MAGNITUDE);
+    std::snprintf(what, sizeof what, "の値 %s が範囲外です。\n実数の絶対値は %.0f までです。",
+                  value, MAX_DATA_REAL_MAGNITUDE);
   else
     std::snprintf(what, sizeof what,
-                  "の値 %.*s%s が範囲外です。\n整数の範囲は -2147483648～2147483647 です。",
-                  length < SHOWN ? length : SHOWN, value, length > SHOWN ? "..." : "");
+                  "の値 %s が範囲外です。\n整数の範囲は -2147483648～2147483647 です。", value);
   refuse_line(what);
 }
 
@@ -128,5 +137,32 @@ void ConditionLineReader::check_count_converted(int converted, const char* item)
   if (converted >= 1) return;
   char what[256];
   std::snprintf(what, sizeof what, "の%sが読み取れません。", item);
+  refuse_line(what);
+}
+
+// The start of value number `field` of the line last read: the values are
+// separated by commas, blanks before a value are skipped. Null when the line
+// has fewer values.
+const char* ConditionLineReader::value_in_line(int field) const {
+  const char* value = line_;
+  for (int i = 0; i < field; ++i) {
+    value = std::strchr(value, ',');
+    if (value == nullptr) return nullptr;
+    ++value;
+  }
+  while (*value == ' ' || *value == '\t') ++value;
+  return value;
+}
+
+void ConditionLineReader::check_not_negative(double value, int field, const char* item) const {
+  if (!(value < 0.0)) return;
+  char text[64];
+  const char* in_line = value_in_line(field);
+  if (in_line != nullptr)
+    quote_value(in_line, text);
+  else
+    std::snprintf(text, sizeof text, "%g", value);
+  char what[256];
+  std::snprintf(what, sizeof what, "の%s (%s) が 0 未満です。", item, text);
   refuse_line(what);
 }

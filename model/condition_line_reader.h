@@ -74,9 +74,16 @@ class ConditionLineReader {
   // Refuses the file when the line last read does not begin with an integer
   // (a count that tells how many lines follow).
   void check_count_converted(int converted, const char* item) const;
+  // Refuses the file when `value`, converted from value number `field` (0 the
+  // first) of the line last read, is below 0: an "error" box naming the
+  // file, the line, the item and the value as it stands in the line, then
+  // status -1. For a value that no ground or wall can have below 0 (a
+  // cohesion, an N value, a friction coefficient); 0 itself is kept.
+  void check_not_negative(double value, int field, const char* item) const;
 
  private:
   int scan_checked(const char* format, std::va_list targets) const;
+  const char* value_in_line(int field) const;
   [[noreturn]] void refuse_line(const char* what) const;
 
   LineReader lines_;

@@ -28,6 +28,7 @@ using Lines = std::vector<std::string>;
 
 constexpr const char* CAISSON = "caisson_quay_wall";
 constexpr const char* GIVEN_INTENSITIES = "all_block_kinds/given_intensities";
+constexpr const char* CLAY_AND_SCP = "clay_and_scp_ground";
 
 // The lines of a data file of the scratch directory (CR LF line ends).
 Lines lines_of(const std::string& name) {
@@ -164,6 +165,10 @@ TEST_F(DamagedInputRunTest, DamageThatWouldBeReadWrongIsRefused) {
        u8"条件設定ファイル (GVRJKN.CAL) が途中で終わっています。\n182 行目がありません。"},
       {"surplus line in the check-point file", CAISSON, duplicate_line("gvrknt.cal", 10),
        u8"検討点設定ファイル (GVRKNT.CAL) の 376 行目は余分な行です。"},
+      // Design section B (type 3, clay) of the clay example: k, c on line
+      // 50 + 6 = 56.
+      {"clay cohesion -1", CLAY_AND_SCP, replace_line("gvrjkn.cal", 56, "1.2,-1"),
+       u8"条件設定ファイル (GVRJKN.CAL) の 56 行目の検討断面 2 の粘着力 ｃ (-1) が 0 未満です。"},
       {"given pressures cut inside a block", GIVEN_INTENSITIES, keep_lines("GVRDAP.CAL", 5),
        u8"土圧入力ファイル (GVRDAP.CAL) が途中で終わっています。\n6 行目がありません。"},
       {"given pressures with abc as a count", GIVEN_INTENSITIES,
