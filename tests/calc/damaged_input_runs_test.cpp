@@ -175,6 +175,12 @@ TEST_F(DamagedInputRunTest, DamageThatWouldBeReadWrongIsRefused) {
       // 50 + 6 = 56.
       {"clay cohesion -1", CLAY_AND_SCP, replace_line("gvrjkn.cal", 56, "1.2,-1"),
        u8"条件設定ファイル (GVRJKN.CAL) の 56 行目の検討断面 2 の粘着力 ｃ (-1) が 0 未満です。"},
+      // A sweep switched on that could never step up to H.W.L.
+      {"sweep pitch 0", CAISSON, replace_line("gvrjkn.cal", 226, "1,0"),
+       u8"連続計算(L.W.L.～H.W.L.)のピッチ 0 m が 0 以下です。\n"
+       u8"L.W.L. から H.W.L. へ進めません。"},
+      {"sweep pitch -0.5", CAISSON, replace_line("gvrjkn.cal", 226, "1,-0.5"),
+       u8"連続計算(L.W.L.～H.W.L.)のピッチ -0.5 m が 0 以下です。"},
       {"given pressures cut inside a block", GIVEN_INTENSITIES, keep_lines("GVRDAP.CAL", 5),
        u8"土圧入力ファイル (GVRDAP.CAL) が途中で終わっています。\n6 行目がありません。"},
       {"given pressures with abc as a count", GIVEN_INTENSITIES,
@@ -208,6 +214,7 @@ TEST_F(DamagedInputRunTest, HarmlessVariationsStillRunToStatusZero) {
       {"no check point", CAISSON, replace_line("gvrjkn.cal", 20, "0")},
       // The pitch of a sweep that is switched off is never looked at.
       {"sweep switched off with a tiny pitch", CAISSON, replace_line("gvrjkn.cal", 226, "0,0.00001")},
+      {"sweep switched off with pitch -0.5", CAISSON, replace_line("gvrjkn.cal", 226, "0,-0.5")},
       // Friction coefficient 0 at the wall base (check point 2, line 27):
       // every sliding factor there is 0, an honest failure.
       {"friction coefficient 0", CAISSON, replace_line("gvrknt.cal", 27, "0")},
