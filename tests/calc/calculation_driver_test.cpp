@@ -895,31 +895,37 @@ TEST_F(CalculationDriverTest, AFailedAllocationEndsTheRunWithStatusMinusOne) {
 }
 
 // A sweep switched on that could not run (a step of 0 or below never climbs
-// from L.W.L. to H.W.L.; a step whose quotient 1.8 / step overflows counts
-// more levels than any table) is refused at start-up like a pitch that is
-// too small, before the work areas are allocated: never left out without a
-// word.
+// from L.W.L. to H.W.L.; a step whose quotient (H.W.L. - L.W.L.) / step
+// overflows counts more levels than any table) is refused at start-up like
+// a pitch that is too small, before the work areas are allocated: never
+// left out without a word. L.W.L. is 0.0.
 TEST_F(CalculationDriverTest, SweepThatCouldNotRunIsRefusedAtStartUp) {
   const struct {
+    double hwl;
     double step;
     const char8_t* message;
   } cases[] = {
-      {0.0, u8"[error] 連続計算(L.W.L.～H.W.L.)のピッチ 0 m が 0 以下です。\n"
-            u8"L.W.L. から H.W.L. へ進めません。"},
-      {-0.0, u8"[error] 連続計算(L.W.L.～H.W.L.)のピッチ -0 m が 0 以下です。"},
-      {-0.6, u8"[error] 連続計算(L.W.L.～H.W.L.)のピッチ -0.6 m が 0 以下です。"},
+      {1.8, 0.0, u8"[error] 連続計算(L.W.L.～H.W.L.)のピッチ 0 m が 0 以下です。\n"
+                 u8"L.W.L. から H.W.L. へ進めません。"},
+      {1.8, -0.0, u8"[error] 連続計算(L.W.L.～H.W.L.)のピッチ -0 m が 0 以下です。"},
+      {1.8, -0.6, u8"[error] 連続計算(L.W.L.～H.W.L.)のピッチ -0.6 m が 0 以下です。"},
+      // trunc(1.0 / -0.6) + 2 = -1 + 2 = 1: a level count above 0 does not
+      // let a step below 0 through.
+      {1.0, -0.6, u8"[error] 連続計算(L.W.L.～H.W.L.)のピッチ -0.6 m が 0 以下です。"},
       // Nine decimals show no digit of it: the exponent form.
-      {-1e-12, u8"[error] 連続計算(L.W.L.～H.W.L.)のピッチ -1e-12 m が 0 以下です。"},
+      {1.8, -1e-12, u8"[error] 連続計算(L.W.L.～H.W.L.)のピッチ -1e-12 m が 0 以下です。"},
       // 1.8 / 1e-320 overflows to infinity; 1e-320 is a subnormal number,
       // printed by "%g" as 9.99989e-321.
-      {1e-320, u8"[error] 連続計算(L.W.L.～H.W.L.)のピッチ 9.99989e-321 m が小さすぎます。\n"
-               u8"検討する潮位が 10000 を超えます。"},
+      {1.8, 1e-320, u8"[error] 連続計算(L.W.L.～H.W.L.)のピッチ 9.99989e-321 m が小さすぎます。\n"
+                    u8"検討する潮位が 10000 を超えます。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.step);
+    SCOPED_TRACE(c.hwl);
     g_trace.clear();
     reset_case_globals();
     set_base_model();
+    g_hwl = c.hwl;
     g_sweep_enabled = 1;
     g_sweep_step = c.step;
 
