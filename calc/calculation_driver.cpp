@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -85,37 +86,50 @@ int block_kind_in_use(BlockKind kind) { return first_block_in_use(kind) >= 0 ? 1
 // Number of levels a sweep with `step` visits: L.W.L., L.W.L. + step, ...
 // up to the last whole step below H.W.L., then H.W.L. (the last whole step
 // is H.W.L. when it lies within the level tolerance of it). 0 when there is
-// no sweep: a step that is not positive or a quotient that is not a number.
+// no sweep: a step that is not positive. A positive step so small that the
+// quotient overflows visits more levels than any count: infinity.
 double sweep_level_count(double step) {
   if (!(step > 0.0)) return 0.0;
   const double quotient = (g_hwl - g_lwl) / step;
-  if (!std::isfinite(quotient)) return 0.0;
+  if (std::isnan(quotient)) return 0.0;
   const double whole_steps = std::trunc(quotient);
   if (whole_steps + 2.0 <= 0.0) return 0.0;
   const bool ends_on_hwl = std::fabs(g_lwl + whole_steps * step - g_hwl) < LEVEL_TOLERANCE;
   return ends_on_hwl ? whole_steps + 1.0 : whole_steps + 2.0;
 }
 
-// The pitch as a person reads it: fixed decimals without trailing zeros.
+// The pitch as a person reads it: fixed decimals without trailing zeros; a
+// pitch that is not 0 but too small for nine decimals in exponent form.
 void format_pitch(double step, char (&text)[64]) {
   std::snprintf(text, sizeof text, "%.9f", step);
   char* end = text + std::strlen(text);
   while (end > text && end[-1] == '0') *--end = '\0';
   if (end > text && end[-1] == '.') *--end = '\0';
+  if (step != 0.0 && std::strtod(text, nullptr) == 0.0)
+    std::snprintf(text, sizeof text, "%g", step);
 }
 
-// A sweep that is switched on must not visit more than MAX_SWEEP_LEVELS.
-void check_sweep_pitch() {
-  if (g_sweep_enabled != 1) return;
-  if (sweep_level_count(g_sweep_step) <= MAX_SWEEP_LEVELS) return;
+// Refuses the pitch of the sweep: `fault` follows the pitch in the message.
+[[noreturn]] void refuse_sweep_pitch(const char* fault) {
   char pitch[64];
   format_pitch(g_sweep_step, pitch);
   char message[256];
-  std::snprintf(message, sizeof message,
-                "連続計算(L.W.L.～H.W.L.)のピッチ %s m が小さすぎます。\n"
-                "検討する潮位が %d を超えます。",
-                pitch, MAX_SWEEP_LEVELS);
+  std::snprintf(message, sizeof message, "連続計算(L.W.L.～H.W.L.)のピッチ %s m %s", pitch, fault);
   fail_with_error_box(message);
+}
+
+// A sweep that is switched on must step up from L.W.L. (a pitch above 0)
+// and must not visit more than MAX_SWEEP_LEVELS; it is never left out
+// without a word.
+void check_sweep_pitch() {
+  if (g_sweep_enabled != 1) return;
+  if (!(g_sweep_step > 0.0))
+    refuse_sweep_pitch("が 0 以下です。\nL.W.L. から H.W.L. へ進めません。");
+  if (sweep_level_count(g_sweep_step) <= MAX_SWEEP_LEVELS) return;
+  char fault[128];
+  std::snprintf(fault, sizeof fault, "が小さすぎます。\n検討する潮位が %d を超えます。",
+                MAX_SWEEP_LEVELS);
+  refuse_sweep_pitch(fault);
 }
 
 void start_run(DriverRun& run) {

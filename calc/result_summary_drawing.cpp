@@ -339,7 +339,7 @@ void draw_section_bearing(BearingLines& out, const CaseResult& c, int v, int k, 
   const double ds1 = section.ds[0];
   const double dn1 = section.dn[0];
   const int type = section.ground_type;
-  if (type == GROUND_SAND || type == GROUND_SAND_OVER_CLAY || type == GROUND_SAND_OVER_SCP) {
+  if (has_sandy_layer(type)) {
     out.line("   砂質土面(%+7.3fm)", level - ds1);
     draw_layer_lines(out, c, v, k, 0, 1, 2, 6);
   }

@@ -97,19 +97,6 @@ void write_improved_ground(std::FILE* stream, const GroundSection& section) {
                section.pile_clay_c_ref);
 }
 
-bool has_sandy_layer(int ground_type) {
-  return ground_type == GROUND_SAND || ground_type == GROUND_SAND_OVER_CLAY ||
-         ground_type == GROUND_SAND_OVER_SCP;
-}
-
-bool has_clay_layer(int ground_type) {
-  return ground_type == GROUND_SAND_OVER_CLAY || ground_type == GROUND_CLAY;
-}
-
-bool is_improved_ground(int ground_type) {
-  return ground_type == GROUND_SAND_OVER_SCP || ground_type == GROUND_SCP;
-}
-
 void write_design_section(std::FILE* stream, const GroundSection& section) {
   write_empty_line(stream);
   write_text_line(stream, ground_title(section.ground_type));

@@ -19,12 +19,6 @@ namespace {
 
 constexpr double PI = 3.141592653589793;
 
-bool is_sand(int type) {
-  return type == GROUND_SAND || type == GROUND_SAND_OVER_CLAY || type == GROUND_SAND_OVER_SCP;
-}
-bool is_clay(int type) { return type == GROUND_SAND_OVER_CLAY || type == GROUND_CLAY; }
-bool is_improved(int type) { return type == GROUND_SAND_OVER_SCP || type == GROUND_SCP; }
-
 bool kind_occurs(bool (*kind)(int)) {
   for (int i = 0; i < g_ground_section_count; ++i)
     if (kind(g_ground_sections[i].ground_type)) return true;
@@ -33,8 +27,8 @@ bool kind_occurs(bool (*kind)(int)) {
 
 // The introduction: the kinds of ground that occur, each with its letter.
 void write_introduction(std::FILE* list) {
-  const bool sand = kind_occurs(is_sand), clay = kind_occurs(is_clay);
-  const bool improved = kind_occurs(is_improved);
+  const bool sand = kind_occurs(has_sandy_layer), clay = kind_occurs(has_clay_layer);
+  const bool improved = kind_occurs(is_improved_ground);
   const int kinds = (sand ? 1 : 0) + (clay ? 1 : 0) + (improved ? 1 : 0);
   write_page_entry_with_drawing(list, true, "GVR_JBK0.PFM", "GVR_JBK0.PZK");
   write_page_entry(list, kinds == 0 || kinds == 2, "GVR_JBK1.PFM");

@@ -24,10 +24,8 @@ struct PhiFormula {
 };
 constexpr PhiFormula PHI_FORMULAS[5] = {{12, 15}, {12, 20}, {12, 25}, {20, 15}, {15, 15}};
 
-bool has_phi_formula(const GroundSection& g) { return g.phi_formula >= 1 && g.phi_formula <= 5; }
-
 void write_phi_lines(std::FILE* list, const GroundSection& g) {
-  if (!has_phi_formula(g)) {
+  if (!phi_from_n_value(g)) {
     write_page_entry(list, false, "GVR_JBS1.PFM");
     return;
   }

@@ -19,21 +19,33 @@ constexpr const char* MISSING_FILE_MESSAGE =
 
 constexpr int PRESSURE_POINTS_PER_LINE = 8;
 
-// The 23 lines of one check point. Only a check point in use has its
-// earth-pressure points counted against their table; the records beyond the
-// count are read and not used.
+// The name of an item of check point `index` in messages.
+void name_item(char (&item)[64], int index, const char* name) {
+  std::snprintf(item, sizeof item, "検討点 %d の%s", index + 1, name);
+}
+
+// The 23 lines of one check point. Only a check point in use has its values
+// checked: its friction coefficient may not be below 0 (every sliding factor
+// would come out below 0; 0 gives F = 0, an honest failure), its
+// earth-pressure points are counted against their table. The records beyond
+// the count are read and not used.
 void read_check_point(ConditionLineReader& in, CheckPoint& point, int index) {
+  const bool in_use = index < g_check_point_count;
+  char item[64];
   in.skip_lines(1);  // a spare value
   in.read_values("%lf", &point.x);
   in.read_values("%lf", &point.level);
   in.read_values("%lf", &point.friction);
+  if (in_use) {
+    name_item(item, index, "摩擦係数 μ");
+    in.check_not_negative(point.friction, 0, item);
+  }
   in.read_values("%d", &point.row_count);
   read_value_list(in, point.related_blocks, MAX_BLOCKS, 10);
 
   in.read_values("%d", &point.pressure_point_count);
-  if (index < g_check_point_count) {
-    char item[64];
-    std::snprintf(item, sizeof item, "検討点 %d の土圧作用点数", index + 1);
+  if (in_use) {
+    name_item(item, index, "土圧作用点数");
     in.check_count(point.pressure_point_count, 0, MAX_PRESSURE_POINTS, item);
   }
   read_value_list(in, point.pressure_point_x, MAX_PRESSURE_POINTS, PRESSURE_POINTS_PER_LINE);

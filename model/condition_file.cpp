@@ -1,5 +1,6 @@
 #include "model/condition_file.h"
 
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
@@ -93,7 +94,23 @@ void read_fixed_surcharge_zones(ConditionLineReader& in) {
                    &z.intensity[2][column], &z.intensity[3][column]);
 }
 
-void read_ground_section(ConditionLineReader& in, GroundSection& s) {
+// Refuses a value below 0 of the line last read, value number `field`,
+// naming design section `index` and the value's `name`.
+void check_section_value(ConditionLineReader& in, int index, double value, int field,
+                         const char* name) {
+  char item[128];
+  std::snprintf(item, sizeof item, "検討断面 %d の%s", index + 1, name);
+  in.check_not_negative(value, field, item);
+}
+
+// The eight lines of design section `index`. A section in use has the values
+// its ground type computes with checked as they are read: a mean N value
+// below 0 has no φ (√(a·N)), and a cohesion or a rate of increase of
+// cohesion below 0 would pass the range test of the practical formula of
+// clay with a capacity no clay has. The sections beyond the count are read
+// and not used.
+void read_ground_section(ConditionLineReader& in, GroundSection& s, int index) {
+  const bool in_use = index < g_ground_section_count;
   in.read_values("%d", &s.ground_type);
   in.read_values("%lf,%lf", &s.gamma_a[0], &s.gamma_a[1]);
   in.read_values("%lf,%lf", &s.gamma_b[0], &s.gamma_b[1]);
@@ -101,9 +118,19 @@ void read_ground_section(ConditionLineReader& in, GroundSection& s) {
   in.read_values("%lf,%lf", &s.dn[0], &s.dn[1]);
   in.read_values("%lf,%lf,%lf,%lf,%lf,%d", &s.beta, &s.nr, &s.nq, &s.phi, &s.n_value,
                  &s.phi_formula);
+  if (in_use && has_sandy_layer(s.ground_type) && phi_from_n_value(s))
+    check_section_value(in, index, s.n_value, 4, "平均Ｎ値 Ｎ");
   in.read_values("%lf,%lf", &s.k, &s.c);
+  if (in_use && has_clay_layer(s.ground_type)) {
+    check_section_value(in, index, s.k, 0, "粘着力増加係数 ｋ");
+    check_section_value(in, index, s.c, 1, "粘着力 ｃ");
+  }
   in.read_values("%lf,%lf,%lf,%lf,%lf,%lf,%lf", &s.replacement_ratio, &s.pile_phi,
                  &s.pile_gamma, &s.pile_nr, &s.pile_nq, &s.pile_clay_k, &s.pile_clay_c);
+  if (in_use && is_improved_ground(s.ground_type)) {
+    check_section_value(in, index, s.pile_clay_k, 5, "砂杭間粘性土の粘着力増加係数 ｋ");
+    check_section_value(in, index, s.pile_clay_c, 6, "砂杭間粘性土の粘着力 ｃ");
+  }
 }
 
 void read_fixed_other_forces(ConditionLineReader& in) {
@@ -137,7 +164,7 @@ void read_fixed_part(ConditionLineReader& in) {
   read_fixed_safety_factors(in);
   read_fixed_surcharge_zones(in);
   read_backfill_soil_lines(in, g_backfill_soil);
-  for (GroundSection& section : g_ground_sections) read_ground_section(in, section);
+  for (int i = 0; i < MAX_GROUND_SECTIONS; ++i) read_ground_section(in, g_ground_sections[i], i);
   read_fixed_other_forces(in);
   read_embankment_shape(in);
   in.read_values("%d,%d", &g_dimension_points.count[DIMENSION_UPPER],

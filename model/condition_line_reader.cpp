@@ -196,3 +196,30 @@ void ConditionLineReader::check_count_converted(int converted, const char* item)
   std::snprintf(what, sizeof what, "の%sが読み取れません。", item);
   refuse_line(what);
 }
+
+// The start of value number `field` of the line last read: the values are
+// separated by commas, blanks before a value are skipped. Null when the line
+// has fewer values.
+const char* ConditionLineReader::value_in_line(int field) const {
+  const char* value = line_;
+  for (int i = 0; i < field; ++i) {
+    value = std::strchr(value, ',');
+    if (value == nullptr) return nullptr;
+    ++value;
+  }
+  while (*value == ' ' || *value == '\t') ++value;
+  return value;
+}
+
+void ConditionLineReader::check_not_negative(double value, int field, const char* item) const {
+  if (!(value < 0.0)) return;
+  char text[SHOWN_BYTES + 4];
+  const char* in_line = value_in_line(field);
+  if (in_line != nullptr)
+    show_value(text, sizeof text, in_line, ",\n");
+  else
+    std::snprintf(text, sizeof text, "%g", value);
+  char what[256];
+  std::snprintf(what, sizeof what, "の%s (%s) が 0 未満です。", item, text);
+  refuse_line(what);
+}

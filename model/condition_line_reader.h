@@ -81,6 +81,12 @@ class ConditionLineReader {
   // Refuses the file when the line last read does not begin with an integer
   // (a count that tells how many lines follow).
   void check_count_converted(int converted, const char* item) const;
+  // Refuses the file when `value`, converted from value number `field` (0 the
+  // first) of the line last read, is below 0: an "error" box naming the
+  // file, the line, the item and the value as it stands in the line, then
+  // status -1. For a value that no ground or wall can have below 0 (a
+  // cohesion, an N value, a friction coefficient); 0 itself is kept.
+  void check_not_negative(double value, int field, const char* item) const;
 
   // Refuses the file with an "error" box "<file> の <n> 行目<what>" naming
   // the line last read, then status -1.
@@ -89,6 +95,7 @@ class ConditionLineReader {
  private:
   LineScan scan_checked(const char* format, std::va_list targets) const;
   void refuse_layout_fault(const LineScan& scan, const char* format) const;
+  const char* value_in_line(int field) const;
 
   LineReader lines_;
   const char* file_title_;

@@ -44,3 +44,23 @@ struct GroundSection {
   double back_slope_width;
   int work_flag;
 };
+
+// The layers of a ground type, which decide the members it uses.
+inline bool has_sandy_layer(int ground_type) {
+  return ground_type == GROUND_SAND || ground_type == GROUND_SAND_OVER_CLAY ||
+         ground_type == GROUND_SAND_OVER_SCP;
+}
+
+inline bool has_clay_layer(int ground_type) {
+  return ground_type == GROUND_SAND_OVER_CLAY || ground_type == GROUND_CLAY;
+}
+
+inline bool is_improved_ground(int ground_type) {
+  return ground_type == GROUND_SAND_OVER_SCP || ground_type == GROUND_SCP;
+}
+
+// φ of a sandy layer is found from the mean N value by formula 1 to 5; any
+// other value takes the given φ, and N is then not used.
+inline bool phi_from_n_value(const GroundSection& section) {
+  return section.phi_formula >= 1 && section.phi_formula <= 5;
+}

@@ -599,42 +599,6 @@ const DriverScenario DRIVER_SCENARIOS[] = {
                 "write_result_summary_drawing c4 2-0 t2 s0 r1 lwl 0.000 rwl 0.400",
             })},
 
-    // A step of 0 or below would never reach H.W.L.: no sweep, no message.
-    // With -0.6 the count would be trunc(1.0 / -0.6) + 2 = 1.
-    {"sweep step of 0",
-     [] {
-       set_base_model();
-       g_sweep_enabled = 1;
-       g_sweep_step = 0.0;
-     },
-     {},
-     {"clear_case_work_areas", "capture_sweep_trial", "write_sweep_trial_tables", "message"},
-     {
-         "clear_case_work_areas c0 2-0 t0 s0 r0 lwl 0.000 rwl 0.400",
-         "clear_case_work_areas c3 2-0 t1 s1 r0 lwl 0.000 rwl 0.400",
-         "message END 常時／地震時 正常終了しました。",
-         "clear_case_work_areas c5 2-0 t2 s1 r0 lwl 0.000 rwl 0.400",
-     }},
-    {"negative sweep step",
-     [] {
-       set_base_model();
-       g_hwl = 1.0;
-       g_sweep_enabled = 1;
-       g_sweep_step = -0.6;
-     },
-     {},
-     {"capture_sweep_trial", "write_sweep_trial_tables", "message"},
-     {"message END 常時／地震時 正常終了しました。"}},
-    // 1.8 / 1e-320 is not a finite number: no sweep.
-    {"sweep step too small for the quotient",
-     [] {
-       set_base_model();
-       g_sweep_enabled = 1;
-       g_sweep_step = 1e-320;
-     },
-     {},
-     {"capture_sweep_trial", "write_sweep_trial_tables", "message"},
-     {"message END 常時／地震時 正常終了しました。"}},
     // The sweep switch off: no sweep whatever the step.
     {"sweep switched off",
      [] {
@@ -652,6 +616,15 @@ const DriverScenario DRIVER_SCENARIOS[] = {
        set_base_model();
        g_sweep_enabled = 0;
        g_sweep_step = 1e-12;
+     },
+     {},
+     {"capture_sweep_trial", "message"},
+     {"message END 常時／地震時 正常終了しました。"}},
+    {"sweep switched off with a step below 0",
+     [] {
+       set_base_model();
+       g_sweep_enabled = 0;
+       g_sweep_step = -0.6;
      },
      {},
      {"capture_sweep_trial", "message"},
@@ -918,6 +891,50 @@ TEST_F(CalculationDriverTest, AFailedAllocationEndsTheRunWithStatusMinusOne) {
 
     // Exit code 1, status -1, an "error" box with the message.
     expect_refused(outcome, {utf8(c.message)});
+  }
+}
+
+// A sweep switched on that could not run (a step of 0 or below never climbs
+// from L.W.L. to H.W.L.; a step whose quotient (H.W.L. - L.W.L.) / step
+// overflows counts more levels than any table) is refused at start-up like
+// a pitch that is too small, before the work areas are allocated: never
+// left out without a word. L.W.L. is 0.0.
+TEST_F(CalculationDriverTest, SweepThatCouldNotRunIsRefusedAtStartUp) {
+  const struct {
+    double hwl;
+    double step;
+    const char8_t* message;
+  } cases[] = {
+      {1.8, 0.0, u8"[error] 連続計算(L.W.L.～H.W.L.)のピッチ 0 m が 0 以下です。\n"
+                 u8"L.W.L. から H.W.L. へ進めません。"},
+      {1.8, -0.0, u8"[error] 連続計算(L.W.L.～H.W.L.)のピッチ -0 m が 0 以下です。"},
+      {1.8, -0.6, u8"[error] 連続計算(L.W.L.～H.W.L.)のピッチ -0.6 m が 0 以下です。"},
+      // trunc(1.0 / -0.6) + 2 = -1 + 2 = 1: a level count above 0 does not
+      // let a step below 0 through.
+      {1.0, -0.6, u8"[error] 連続計算(L.W.L.～H.W.L.)のピッチ -0.6 m が 0 以下です。"},
+      // Nine decimals show no digit of it: the exponent form.
+      {1.8, -1e-12, u8"[error] 連続計算(L.W.L.～H.W.L.)のピッチ -1e-12 m が 0 以下です。"},
+      // 1.8 / 1e-320 overflows to infinity; 1e-320 is a subnormal number,
+      // printed by "%g" as 9.99989e-321.
+      {1.8, 1e-320, u8"[error] 連続計算(L.W.L.～H.W.L.)のピッチ 9.99989e-321 m が小さすぎます。\n"
+                    u8"検討する潮位が 10000 を超えます。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    SCOPED_TRACE(c.hwl);
+    g_trace.clear();
+    reset_case_globals();
+    set_base_model();
+    g_hwl = c.hwl;
+    g_sweep_enabled = 1;
+    g_sweep_step = c.step;
+
+    const RunOutcome outcome = run_catching_end([] { run_calculation(); });
+
+    expect_refused(outcome, {utf8(c.message)});
+    EXPECT_TRUE(std::none_of(g_trace.begin(), g_trace.end(), [](const std::string& line) {
+      return line.rfind("allocate_work_areas ", 0) == 0;
+    }));
   }
 }
 

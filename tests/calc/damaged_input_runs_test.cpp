@@ -28,6 +28,7 @@ using Lines = std::vector<std::string>;
 
 constexpr const char* CAISSON = "caisson_quay_wall";
 constexpr const char* GIVEN_INTENSITIES = "all_block_kinds/given_intensities";
+constexpr const char* CLAY_AND_SCP = "clay_and_scp_ground";
 
 // The lines of a data file of the scratch directory (CR LF line ends).
 Lines lines_of(const std::string& name) {
@@ -162,8 +163,24 @@ TEST_F(DamagedInputRunTest, DamageThatWouldBeReadWrongIsRefused) {
        u8"条件設定ファイル (GVRJKN.CAL) が途中で終わっています。\n329 行目がありません。"},
       {"cut two lines into section 3", CAISSON, keep_lines("gvrjkn.cal", 181),
        u8"条件設定ファイル (GVRJKN.CAL) が途中で終わっています。\n182 行目がありません。"},
-      {"surplus line in the check-point file", CAISSON, duplicate_line("gvrknt.cal", 10),
+      // A line of the saturated unit weights at the end twice: only the
+      // line count shows it.
+      {"surplus line in the check-point file", CAISSON, duplicate_line("gvrknt.cal", 360),
        u8"検討点設定ファイル (GVRKNT.CAL) の 376 行目は余分な行です。"},
+      // Line 10 twice: the level of check point 2 (line 26, -12.000) comes
+      // to line 27, where its friction coefficient belongs.
+      {"check-point line 10 twice", CAISSON, duplicate_line("gvrknt.cal", 10),
+       u8"検討点設定ファイル (GVRKNT.CAL) の 27 行目の検討点 2 の摩擦係数 μ (-12.000) が 0 未満です。"},
+      // Design section B (type 3, clay) of the clay example: k, c on line
+      // 50 + 6 = 56.
+      {"clay cohesion -1", CLAY_AND_SCP, replace_line("gvrjkn.cal", 56, "1.2,-1"),
+       u8"条件設定ファイル (GVRJKN.CAL) の 56 行目の検討断面 2 の粘着力 ｃ (-1) が 0 未満です。"},
+      // A sweep switched on that could never step up to H.W.L.
+      {"sweep pitch 0", CAISSON, replace_line("gvrjkn.cal", 226, "1,0"),
+       u8"連続計算(L.W.L.～H.W.L.)のピッチ 0 m が 0 以下です。\n"
+       u8"L.W.L. から H.W.L. へ進めません。"},
+      {"sweep pitch -0.5", CAISSON, replace_line("gvrjkn.cal", 226, "1,-0.5"),
+       u8"連続計算(L.W.L.～H.W.L.)のピッチ -0.5 m が 0 以下です。"},
       {"given pressures cut inside a block", GIVEN_INTENSITIES, keep_lines("GVRDAP.CAL", 5),
        u8"土圧入力ファイル (GVRDAP.CAL) が途中で終わっています。\n6 行目がありません。"},
       {"given pressures with abc as a count", GIVEN_INTENSITIES,
@@ -197,6 +214,10 @@ TEST_F(DamagedInputRunTest, HarmlessVariationsStillRunToStatusZero) {
       {"no check point", CAISSON, replace_line("gvrjkn.cal", 20, "0")},
       // The pitch of a sweep that is switched off is never looked at.
       {"sweep switched off with a tiny pitch", CAISSON, replace_line("gvrjkn.cal", 226, "0,0.00001")},
+      {"sweep switched off with pitch -0.5", CAISSON, replace_line("gvrjkn.cal", 226, "0,-0.5")},
+      // Friction coefficient 0 at the wall base (check point 2, line 27):
+      // every sliding factor there is 0, an honest failure.
+      {"friction coefficient 0", CAISSON, replace_line("gvrknt.cal", 27, "0")},
   };
   for (const AcceptedRun& c : cases) {
     SCOPED_TRACE(c.label);

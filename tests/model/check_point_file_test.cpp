@@ -135,6 +135,43 @@ TEST_F(CheckPointFileTest, PressurePointCountIsCheckedInTheCheckPointsInUse) {
   }
 }
 
+// The friction coefficient μ (line 4 of a record) of a check point in use
+// may not be below 0: every sliding factor V·μ/H would be below 0. μ = 0
+// stays (F = 0, an honest failure); a record beyond the count may hold
+// anything the front end leaves.
+TEST_F(CheckPointFileTest, FrictionCoefficientBelowZeroIsRefusedInTheCheckPointsInUse) {
+  const struct {
+    const char* label;
+    int check_point_count;
+    int line;
+    const char* content;
+    const char8_t* refusal;  // null: the file is read
+  } cases[] = {
+      {"first check point", 2, record_line(0, 4), "-0.6",
+       u8"[error] 検討点設定ファイル (GVRKNT.CAL) の 4 行目の検討点 1 の摩擦係数 μ (-0.6) が 0 未満です。"},
+      // Line 23 × 14 + 4 = 326.
+      {"last of fifteen", 15, record_line(14, 4), "-0.001",
+       u8"[error] 検討点設定ファイル (GVRKNT.CAL) の 326 行目の検討点 15 の摩擦係数 μ (-0.001) が 0 未満です。"},
+      {"0", 2, record_line(1, 4), "0", nullptr},
+      {"-0", 2, record_line(1, 4), "-0.000", nullptr},
+      {"record beyond the count", 2, record_line(2, 4), "-0.6", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    reset_design_model();
+    g_check_point_count = c.check_point_count;
+    write_file("gvrknt.cal", check_point_file({{c.line, c.content}}));
+    const RunOutcome outcome = run_catching_end([] { read_check_point_file(); });
+    if (c.refusal != nullptr) {
+      expect_refused(outcome, {utf8(c.refusal)});
+    } else {
+      EXPECT_EQ(outcome.exit_code, -100) << outcome.shown;  // the read returned
+      EXPECT_EQ(outcome.shown, "");
+    }
+  }
+  EXPECT_EQ(g_check_points[2].friction, -0.6);  // read and not used
+}
+
 TEST_F(CheckPointFileTest, FileEndingEarlyIsRefused) {
   write_file("gvrknt.cal", check_point_file({}, FILE_LINES - 1));
   expect_refused(run_catching_end([] { read_check_point_file(); }),

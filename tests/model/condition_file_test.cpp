@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/design_model.h"
@@ -787,6 +788,80 @@ TEST_F(ConditionFileTest, ValuesOutOfRangeAreRefusedNamingTheLine) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.content);
     expect_line_refused(read_with_line_expecting_end(c.line, c.content), c);
   }
+}
+
+// Values of a design section that no ground can have below 0, checked where
+// the section is in use and its ground type computes with them. The variant
+// file gives design section s (1 to 5 here) ground type s and φ formula s;
+// its lines 6, 7 and 8 are lines 39 + 8s (β, Nr, Nq, φ, N, formula), 40 + 8s
+// (k, c) and 41 + 8s (α, φs, γs, Nr, Nq, ks, cs).
+struct DesignSectionValueCase {
+  const char* label;
+  int section_count;  // line 18
+  std::vector<std::pair<int, std::string>> lines;
+  const char8_t* refusal;  // after the file title; null: the file is read
+};
+
+const DesignSectionValueCase DESIGN_SECTION_VALUE_CASES[] = {
+    // Mean N value of a sandy layer whose φ comes from N by formula 1 to 5.
+    {"N of type 1, formula 1", 5, {{47, "1009,1010,1011,1012,-0.5,1"}},
+     u8"の 47 行目の検討断面 1 の平均Ｎ値 Ｎ (-0.5) が 0 未満です。"},
+    {"N of type 2, formula 5", 5, {{55, "2009,2010,2011,2012, -3.25,5"}},
+     u8"の 55 行目の検討断面 2 の平均Ｎ値 Ｎ (-3.25) が 0 未満です。"},
+    {"N of type 4, formula 4", 5, {{71, "4009,4010,4011,4012,-1e-3,4"}},
+     u8"の 71 行目の検討断面 4 の平均Ｎ値 Ｎ (-1e-3) が 0 未満です。"},
+    // Cohesion and its rate of increase of a clay layer.
+    {"k of type 2", 5, {{56, "-0.1,2015"}},
+     u8"の 56 行目の検討断面 2 の粘着力増加係数 ｋ (-0.1) が 0 未満です。"},
+    {"c of type 3", 5, {{64, "3014,-1.50"}},
+     u8"の 64 行目の検討断面 3 の粘着力 ｃ (-1.50) が 0 未満です。"},
+    // Those of the clay between the sand piles.
+    {"ks of type 4", 5, {{73, "4016,4017,4018,4019,4020,-2,4022"}},
+     u8"の 73 行目の検討断面 4 の砂杭間粘性土の粘着力増加係数 ｋ (-2) が 0 未満です。"},
+    {"cs of type 5", 5, {{81, "5016,5017,5018,5019,5020,5021,-25"}},
+     u8"の 81 行目の検討断面 5 の砂杭間粘性土の粘着力 ｃ (-25) が 0 未満です。"},
+
+    // 0 is a value a ground can have.
+    {"0 everywhere", 5,
+     {{47, "1009,1010,1011,1012,0,1"}, {56, "0,0"}, {64, "-0,0.0"},
+      {73, "4016,4017,4018,4019,4020,0,0"}, {81, "5016,5017,5018,5019,5020,0,-0"}},
+     nullptr},
+    // Values the ground type does not compute with.
+    {"N of types 3 and 5", 5, {{63, "3009,3010,3011,3012,-1,3"}, {79, "5009,5010,5011,5012,-1,5"}},
+     nullptr},
+    {"N of a sandy layer with the given φ", 5,
+     {{47, "1009,1010,1011,1012,-1,6"}, {55, "2009,2010,2011,2012,-1,0"}}, nullptr},
+    {"k, c of types 1, 4 and 5", 5, {{48, "-1,-1"}, {72, "-1,-1"}, {80, "-1,-1"}}, nullptr},
+    {"ks, cs of types 1, 2 and 3", 5,
+     {{49, "1016,1017,1018,1019,1020,-1,-1"}, {57, "2016,2017,2018,2019,2020,-1,-1"},
+      {65, "3016,3017,3018,3019,3020,-1,-1"}},
+     nullptr},
+    {"a ground type outside 1 to 5", 5,
+     {{74, "0"}, {79, "5009,5010,5011,5012,-1,1"}, {80, "-1,-1"}, {81, "5016,5017,5018,5019,5020,-1,-1"}},
+     nullptr},
+    // Design sections 3 to 5 are not in use with a count of 2.
+    {"sections beyond the count", 2, {{64, "-1,-1"}, {73, "4016,4017,4018,4019,4020,-1,-1"}},
+     nullptr},
+};
+
+TEST_F(ConditionFileTest, DesignSectionValuesBelowZeroAreRefusedWhereTheGroundUsesThem) {
+  for (const DesignSectionValueCase& c : DESIGN_SECTION_VALUE_CASES) {
+    SCOPED_TRACE(c.label);
+    reset_design_model();
+    std::vector<std::string> lines = complete_condition_lines(LAYERS);
+    lines[18 - 1] = std::to_string(c.section_count);
+    for (const auto& [number, content] : c.lines) lines[number - 1] = content;
+    const RunOutcome outcome = read_expecting_end(join_lines(lines, COMPLETE_LINES, true));
+    if (c.refusal != nullptr) {
+      expect_refused(outcome, {utf8(u8"[error] 条件設定ファイル (GVRJKN.CAL) ") + utf8(c.refusal)});
+    } else {
+      EXPECT_EQ(outcome.exit_code, -100) << outcome.shown;  // the read returned
+      EXPECT_EQ(outcome.shown, "");
+    }
+  }
+  // A value that is not refused is kept as read.
+  EXPECT_EQ(g_ground_sections[2].k, -1.0);
+  EXPECT_EQ(g_ground_sections[3].pile_clay_c, -1.0);
 }
 
 TEST_F(ConditionFileTest, CountsAtTheirLimitsAreAccepted) {
