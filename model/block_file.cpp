@@ -124,10 +124,8 @@ void read_box_body(ConditionLineReader& in, BoxBody& body, int outline_capacity,
 // cellular block.
 constexpr int CAISSON_CELL_POINTS = 6;
 constexpr int CELLULAR_CELL_POINTS = 4;
-// Shape code of an L-shaped block with an inclined front wall, whose member
-// points lie within the outline; other L-shaped blocks store six member
-// points after it.
-constexpr int L_BLOCK_INCLINED_FRONT_WALL = 3;
+// An L-shaped block with an inclined front wall has its member points
+// within the outline; other L-shaped blocks store six member points after it.
 constexpr int L_BLOCK_MEMBER_POINTS = 6;
 
 // Caisson and cellular block: lines 11 to 63. The cell lines that follow the
