@@ -12,13 +12,17 @@
 namespace {
 
 constexpr const char* FILE_NAME = "gvrblk.cal";
-constexpr const char* FILE_TITLE = "ブロック設定ファイル (GVRBLK.CAL)";
+constexpr const char* FILE_TITLE = BLOCK_FILE_TITLE;
 constexpr const char* MISSING_FILE_MESSAGE =
     "初期条件設定ファイル (GVRBLK.INR) が見つかりません。\n"
     "インストールが正常に行われていない可能性があります。";
 
 constexpr int UNUSED_VALUE_LINES = 22;  // 220 values, ten a line, read and not used
 constexpr int FILL_PART_NAME_LENGTH = FILL_PART_NAME_SIZE - 1;
+
+// Lines where the file last read holds each slot and each catalogue shape.
+int slot_first_lines[MAX_BLOCKS];
+int shape_first_lines[MAX_CATALOGUE_SHAPES];
 
 // ---- Fields -----------------------------------------------------------------
 
@@ -124,10 +128,8 @@ void read_box_body(ConditionLineReader& in, BoxBody& body, int outline_capacity,
 // cellular block.
 constexpr int CAISSON_CELL_POINTS = 6;
 constexpr int CELLULAR_CELL_POINTS = 4;
-// Shape code of an L-shaped block with an inclined front wall, whose member
-// points lie within the outline; other L-shaped blocks store six member
-// points after it.
-constexpr int L_BLOCK_INCLINED_FRONT_WALL = 3;
+// An L-shaped block with an inclined front wall has its member points
+// within the outline; other L-shaped blocks store six member points after it.
 constexpr int L_BLOCK_MEMBER_POINTS = 6;
 
 // Caisson and cellular block: lines 11 to 63. The cell lines that follow the
@@ -220,6 +222,7 @@ void read_slot(ConditionLineReader& in, int slot) {
   WallBlock& block = g_blocks[slot];
   int kind = block.kind;
   in.read_values("%d", &kind);
+  slot_first_lines[slot] = in.line_number();
   if (!is_known_kind(kind)) refuse_unknown_kind(slot, kind);
   block.kind = static_cast<BlockKind>(kind);
   read_head(in, block);
@@ -246,6 +249,7 @@ struct ShapeItem {
 
 void read_catalogue_shape(ConditionLineReader& in, CatalogueShape& shape, int index) {
   in.read_text(shape.name, CATALOGUE_NAME_SIZE, CATALOGUE_NAME_SIZE - 1);
+  shape_first_lines[index] = in.line_number();
   in.read_text(shape.name2, CATALOGUE_NAME_SIZE, CATALOGUE_NAME_SIZE - 1);
   // The file gives the height before the length and the volume before the
   // centroid.
@@ -306,3 +310,7 @@ int read_block_file() {
   check_catalogue_references();
   return 0;
 }
+
+int block_slot_first_line(int slot) { return slot_first_lines[slot]; }
+
+int catalogue_shape_first_line(int shape) { return shape_first_lines[shape]; }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "model/backfill_soil_lines.h"
+#include "model/block_sizes_check.h"
 #include "model/check_points.h"
 #include "model/condition_line_reader.h"
 #include "model/design_model.h"
@@ -64,5 +65,7 @@ int read_check_point_file() {
   // The saturated unit weights of every check point follow all records.
   for (CheckPoint& point : g_check_points) read_saturated_unit_weights(in, point.soil);
   in.refuse_further_lines();
+  // Which blocks form the wall is known only now.
+  check_sizes_of_blocks_in_use();
   return 0;
 }

@@ -5,5 +5,8 @@
 // saturated unit weights of their soil from the 30 lines at the end of the
 // file. A missing file, a file that ends early, or in a check point in use
 // a friction coefficient below 0 or an earth-pressure point count beyond its
-// table ends the run with an "error" box and status -1. Returns 0.
+// table ends the run with an "error" box and status -1. Once the file is
+// read, the blocks that stand on a check point in use are known and their
+// sizes and unit weights are checked (check_sizes_of_blocks_in_use): the
+// block file must be read first. Returns 0.
 int read_check_point_file();

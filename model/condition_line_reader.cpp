@@ -27,10 +27,14 @@ bool ConditionLineReader::read_line() {
   return false;
 }
 
-void ConditionLineReader::refuse_line(const char* what) const {
+void refuse_file_line(const char* file_title, int line, const char* what) {
   char message[512];
-  std::snprintf(message, sizeof message, "%s の %d 行目%s", file_title_, line_number_, what);
+  std::snprintf(message, sizeof message, "%s の %d 行目%s", file_title, line, what);
   fail_with_error_box(message);
+}
+
+void ConditionLineReader::refuse_line(const char* what) const {
+  refuse_file_line(file_title_, line_number_, what);
 }
 
 namespace {

@@ -20,6 +20,12 @@
 // and the line, when a line holds more than 254 characters before its line
 // end (every later line would be read out of step) or a value out of the
 // range the design data can hold (scan_line_values_v).
+// Refuses line `line` of the file named `file_title`: an "error" box that
+// reads "<file_title> の <line> 行目<what>", then status -1. Every refusal
+// of a line goes through here, also that of a value found wrong only after
+// its file was read.
+[[noreturn]] void refuse_file_line(const char* file_title, int line, const char* what);
+
 class ConditionLineReader {
  public:
   // Takes the open file (and closes it). `file_title` names the file in

@@ -86,6 +86,24 @@ struct BoxBody {
   std::int16_t outline_count;  // points of the outer outline
 };
 
+// What the entries of `dimensions` mean for a caisson and a cellular block
+// (entries 3, 11 and 15 are not used by their calculations).
+enum BoxDimension {
+  BOX_HEIGHT = 0,               // Hc, base to top
+  BOX_BOTTOM_SLAB = 1,          // ts
+  BOX_FOOTING_THICKNESS = 2,    // tf
+  BOX_BODY_WIDTH = 4,           // Bb, footings not included
+  BOX_FOOTING_PROJECTION = 5,   // bf, width of one footing
+  BOX_OUTER_WALL = 6,           // tw, the two longitudinal walls
+  BOX_PARTITION_ACROSS = 7,     // tp
+  BOX_LENGTH = 8,               // Lc, along the wall
+  BOX_END_WALL = 9,             // te, the two end walls
+  BOX_PARTITION_ALONG = 10,     // tq
+  BOX_VERTICAL_HAUNCH = 12,     // kv
+  BOX_HORIZONTAL_HAUNCH = 13,   // kh
+  BOX_FOOTING_HAUNCH = 14,      // kf, footing-haunch height
+};
+
 // Caisson (kind 2) and cellular block (kind 3). The outline lists are single
 // precision, absolute: points 0 to `outline_count` - 1 are the outer
 // outline, then `cells_across` groups of six points, then pairs of points,
@@ -103,6 +121,32 @@ struct LBlockLayout : BoxBody {
   double outline_x[MAX_L_BLOCK_OUTLINE_POINTS];
   double outline_y[MAX_L_BLOCK_OUTLINE_POINTS];
 };
+
+// `dimensions`[i] of an L-shaped block. Entries 2, 3, 6 and 7 mean other
+// sizes when the front wall is inclined (shape code 3).
+enum LBlockDimension {
+  L_HEIGHT = 0,               // H, base to top
+  L_SLAB = 1,                 // ts, bottom slab
+  L_BUTTRESS_LOWER = 2,       // hb, full-width part of a buttress above the slab
+  L_FOOTING_THICKNESS = 3,    // tf
+  L_SLAB_WIDTH = 4,           // Bs, front face to the back end
+  L_FRONT_WALL = 5,           // tw
+  L_BUTTRESS_TOP = 6,         // bt, buttress width at its top
+  L_FOOTING_PROJECTION = 7,   // bf
+  L_LENGTH = 8,               // L, along the wall
+  L_BUTTRESS_THICKNESS = 9,   // tb, along the wall
+  L_HAUNCH = 12,              // kh
+  L_FOOTING_HAUNCH = 13,      // kf
+};
+
+enum InclinedLBlockDimension {
+  IL_VERTICAL_FACE = 2,   // hv, height of the vertical part of the face
+  IL_CHAMFER_HEIGHT = 3,  // ac, chamfer at the back top corner of a buttress
+  IL_FACE_SETBACK = 6,    // e, top of the inclined face behind the vertical face
+  IL_CHAMFER_WIDTH = 7,   // bc
+};
+
+inline constexpr int L_BLOCK_INCLINED_FRONT_WALL = 3;  // shape code
 
 // Block given by its weight (kind 4): weight per block and bounding box
 // B x H x L; its solid volume, bottom level (`origin_y`) and centre of

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "weight/box_dimensions.h"
+#include "model/wall_blocks.h"
 
 int footing_count(int shape_code) {
   switch (shape_code) {

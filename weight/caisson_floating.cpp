@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "model/design_model.h"
+#include "model/wall_blocks.h"
 #include "report/page_list.h"
 #include "report/report_output.h"
 #include "run/result_records.h"
 #include "weight/block_walk.h"
 #include "weight/box_cells.h"
-#include "weight/box_dimensions.h"
 #include "weight/caisson_members.h"
 #include "weight/fill_rows.h"
 #include "weight/floating_draft.h"

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "model/design_model.h"
+#include "model/wall_blocks.h"
 #include "run/triangle_lever_option.h"
-#include "weight/box_dimensions.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "model/design_model.h"
+#include "model/wall_blocks.h"
 #include "report/report_output.h"
 #include "run/case_globals.h"
 #include "weight/block_loads.h"
 #include "weight/block_pages.h"
 #include "weight/box_cells.h"
-#include "weight/box_dimensions.h"
 #include "weight/caisson_members.h"
 #include "weight/fill_rows.h"
 #include "weight/member_table.h"

@@ -1,6 +1,6 @@
 #include "weight/fill_rows.h"
 
-#include "weight/box_dimensions.h"
+#include "model/wall_blocks.h"
 #include "weight/caisson_members.h"
 
 namespace {

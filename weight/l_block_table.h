@@ -14,32 +14,6 @@
 // table pages ("BKVV_"/"BKVM_" for the weight, "FKVV_"/"FKVM_" for the
 // buoyancy). Every volume and weight is that of the whole block.
 
-// `dimensions`[i] of an L-shaped block. Entries 2, 3, 6 and 7 mean other
-// sizes when the front wall is inclined (shape code 3).
-enum LBlockDimension {
-  L_HEIGHT = 0,               // H, base to top
-  L_SLAB = 1,                 // ts, bottom slab
-  L_BUTTRESS_LOWER = 2,       // hb, full-width part of a buttress above the slab
-  L_FOOTING_THICKNESS = 3,    // tf
-  L_SLAB_WIDTH = 4,           // Bs, front face to the back end
-  L_FRONT_WALL = 5,           // tw
-  L_BUTTRESS_TOP = 6,         // bt, buttress width at its top
-  L_FOOTING_PROJECTION = 7,   // bf
-  L_LENGTH = 8,               // L, along the wall
-  L_BUTTRESS_THICKNESS = 9,   // tb, along the wall
-  L_HAUNCH = 12,              // kh
-  L_FOOTING_HAUNCH = 13,      // kf
-};
-
-enum InclinedLBlockDimension {
-  IL_VERTICAL_FACE = 2,   // hv, height of the vertical part of the face
-  IL_CHAMFER_HEIGHT = 3,  // ac, chamfer at the back top corner of a buttress
-  IL_FACE_SETBACK = 6,    // e, top of the inclined face behind the vertical face
-  IL_CHAMFER_WIDTH = 7,   // bc
-};
-
-inline constexpr int L_BLOCK_INCLINED_FRONT_WALL = 3;  // shape code
-
 // The page of the buoyancy of an L-shaped block on which no buoyancy acts.
 inline constexpr const char* L_BLOCK_NO_BUOYANCY_PAGE = "FKLB_";
 

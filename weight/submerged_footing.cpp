@@ -1,7 +1,7 @@
 #include "weight/submerged_footing.h"
 
+#include "model/wall_blocks.h"
 #include "weight/box_cells.h"
-#include "weight/box_dimensions.h"
 #include "weight/caisson_members.h"
 
 BuoyancyZone box_buoyancy_zone(const WallBlock& block, double rwl) {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "model/wall_blocks.h"
+
 // The three views of an L-shaped block (kind 5): built from the block's
 // dimensions, or for an inclined front wall (shape code 3) from the section
 // polygon stored with the block.
 
-inline constexpr int L_BLOCK_INCLINED_FRONT_WALL = 3;
 inline constexpr int L_BLOCK_HORIZONTAL_FOOTING = 1;
 inline constexpr int L_BLOCK_NO_FOOTING = 4;
 

@@ -11,6 +11,7 @@
 #include "platform/process_exit.h"
 #include "tests/support/example_data.h"
 #include "tests/support/file_text.h"
+#include "tests/support/negative_rectangle_run.h"
 #include "tests/support/run_outcome.h"
 #include "tests/support/scratch_directory.h"
 
@@ -263,6 +264,14 @@ TEST_F(DamagedInputRunTest, TheSweepDrawsItsGraphAndOnlyTurnedSheetsAreTurned) {
   // first frame line (100, 300)-(4000, 300) lands on (4000, 6200)-(100, 6200).
   const std::string turned_head = "M_DSU1A.PZK\n46  65\nL 4000 6200  100 6200 0 3\n";
   EXPECT_EQ(read_file("M_DSU1A.PZK").substr(0, turned_head.size()), turned_head);
+}
+
+// A rectangle of negative height would weigh less than nothing and the
+// stability pages would still certify the wall. Refused as every program
+// that reads the block file refuses it, before the report.
+TEST_F(DamagedInputRunTest, ABlockOfNegativeHeightIsRefused) {
+  expect_refused(run_on_negative_rectangle(run_main_calculator), {NEGATIVE_RECTANGLE_REFUSAL});
+  EXPECT_FALSE(file_exists("GVR00SKJ.PDT"));
 }
 
 }  // namespace

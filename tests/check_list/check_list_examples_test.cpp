@@ -11,6 +11,7 @@
 #include "tests/support/example_data.h"
 #include "tests/support/example_run_test.h"
 #include "tests/support/file_text.h"
+#include "tests/support/negative_rectangle_run.h"
 
 namespace {
 
@@ -75,6 +76,13 @@ TEST_F(ExampleRunTest, SecondCheckListRunRewritesEveryPage) {
   EXPECT_EQ(read_file("GVRZINDT.PDT"), list);
   EXPECT_EQ(read_file("CHKLST42.PFM"), "old\n");
   EXPECT_EQ(list.find("CHKLST42"), std::string::npos);
+}
+
+// A wall with a rectangle of negative height is refused as every program
+// that reads the block file refuses it; no check list is written.
+TEST_F(ExampleRunTest, ABlockOfNegativeHeightIsRefused) {
+  expect_refused(run_on_negative_rectangle(check_list_win_main), {NEGATIVE_RECTANGLE_REFUSAL});
+  EXPECT_FALSE(file_exists("GVRZINDT.PDT"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/model/block_file_text.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 double numbered(int line, int position) { return line * 100 + position; }
 
@@ -134,5 +135,18 @@ Lines catalogue_shape(int rows, int points, int edges) {
 
 Lines with_line(Lines lines, int line, const std::string& text) {
   lines.at(line - 1) = text;
+  return lines;
+}
+
+Lines with_value(Lines lines, int line, int position, const std::string& text) {
+  std::string& content = lines.at(line - 1);
+  std::size_t start = 0;
+  for (int k = 0; k < position; ++k) {
+    const std::size_t comma = content.find(',', start);
+    if (comma == std::string::npos) throw std::out_of_range("no such value on the line");
+    start = comma + 1;
+  }
+  const std::size_t end = content.find(',', start);
+  content.replace(start, end == std::string::npos ? std::string::npos : end - start, text);
   return lines;
 }

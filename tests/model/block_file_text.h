@@ -35,3 +35,6 @@ Lines catalogue_shape(int rows, int points, int edges);
 
 // Replaces line `line` (1-based) of `lines`.
 Lines with_line(Lines lines, int line, const std::string& text);
+
+// Replaces value `position` (from 0) of the comma-separated line `line`.
+Lines with_value(Lines lines, int line, int position, const std::string& text);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 void write_file(const std::string& name, const std::string& bytes) {
   std::ofstream out(name, std::ios::binary | std::ios::trunc);
@@ -17,6 +18,20 @@ std::string read_file(const std::string& name) {
 
 bool file_exists(const std::string& name) {
   return std::filesystem::exists(name);
+}
+
+void replace_file_line(const std::string& name, int number, const std::string& text) {
+  std::string bytes = read_file(name);
+  std::size_t start = 0;
+  for (int line = 1; line < number; ++line) {
+    start = bytes.find('\n', start);
+    if (start == std::string::npos) throw std::out_of_range(name + " is shorter");
+    ++start;
+  }
+  std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+  if (end > start && bytes[end - 1] == '\r') --end;
+  bytes.replace(start, end - start, text);
+  write_file(name, bytes);
 }
 
 std::vector<std::string> files_with_extension(const std::string& extension) {

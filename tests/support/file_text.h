@@ -13,6 +13,10 @@ std::string read_file(const std::string& name);
 
 bool file_exists(const std::string& name);
 
+// Replaces the text of line `number` (from 1) of the file `name`, keeping
+// its line end (a carriage return before the line feed included).
+void replace_file_line(const std::string& name, int number, const std::string& text);
+
 // The names of the files of the current directory whose extension is
 // `extension` (".PDT"), sorted by name.
 std::vector<std::string> files_with_extension(const std::string& extension);

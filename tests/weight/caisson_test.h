@@ -4,9 +4,9 @@
 #include <initializer_list>
 
 #include "model/design_model.h"
+#include "model/wall_blocks.h"
 #include "run/triangle_lever_option.h"
 #include "tests/weight/weight_step_test.h"
-#include "weight/box_dimensions.h"
 
 // The caisson C1 of the weight tests in slot 0 (letter A, "ケーソン"): shape
 // code 1, 3 × 4 cells, Hc 12.5, ts 0.6, tf 0.6, Bb 10.0, bf 1.0, tw 0.45,

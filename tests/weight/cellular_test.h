@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "model/design_model.h"
+#include "model/wall_blocks.h"
 #include "tests/weight/weight_step_test.h"
-#include "weight/box_dimensions.h"
 
 // The cellular block CELL of the weight tests in slot 0 (letter A, "セル"):
 // shape code 5 (no footing), 2 × 2 cells of 2.1 both ways, Hc 3.0, Bb 5.0,

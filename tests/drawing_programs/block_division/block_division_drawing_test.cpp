@@ -10,6 +10,7 @@
 #include "model/output_file.h"
 #include "tests/drawing_programs/block_division/block_division_fixture.h"
 #include "tests/support/example_run_test.h"
+#include "tests/support/negative_rectangle_run.h"
 
 namespace {
 
@@ -133,6 +134,14 @@ TEST_F(ExampleRunTest, EveryExampleGivesTheListBothPagesAndBothTables) {
     EXPECT_EQ(read_file("GVR_DVL1.CSV").rfind("ブロック分割構成点(浮力部分)\nブロックNo,No,X,Y\n", 0),
               0u);
   }
+}
+
+// A wall with a rectangle of negative height is refused as every program
+// that reads the block file refuses it; nothing is drawn.
+TEST_F(ExampleRunTest, ABlockOfNegativeHeightIsRefused) {
+  expect_refused(run_on_negative_rectangle(run_block_division_program),
+                 {NEGATIVE_RECTANGLE_REFUSAL});
+  EXPECT_FALSE(file_exists("GVRBLKDV.PDT"));
 }
 
 }  // namespace

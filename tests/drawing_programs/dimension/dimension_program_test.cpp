@@ -7,6 +7,7 @@
 #include "drawing_programs/dimension/dimension_drawing.h"
 #include "tests/drawing_programs/dimension/dimension_page_test.h"
 #include "tests/support/example_run_test.h"
+#include "tests/support/negative_rectangle_run.h"
 
 namespace {
 
@@ -53,6 +54,14 @@ TEST_F(ExampleRunTest, EveryExampleDrawsItsBlocks) {
     EXPECT_EQ(read_file("GVRKESON.PDT"), expected_list);
   }
   EXPECT_GT(sets_drawn, 0);
+}
+
+// A wall with a rectangle of negative height is refused as every program
+// that reads the block file refuses it; nothing is drawn.
+TEST_F(ExampleRunTest, ABlockOfNegativeHeightIsRefused) {
+  expect_refused(run_on_negative_rectangle(run_dimension_drawing_program),
+                 {NEGATIVE_RECTANGLE_REFUSAL});
+  EXPECT_FALSE(file_exists("GVRKESON.PDT"));
 }
 
 }  // namespace
