@@ -150,6 +150,7 @@ LineScan scan_line_values_v(const char* line, const char* format, std::va_list t
     }
   }
   va_end(remaining);
+  scan.stopped_at = static_cast<int>(text - line);
   return scan;
 }
 
