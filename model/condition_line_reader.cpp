@@ -7,6 +7,26 @@
 #include "model/line_values.h"
 #include "model/status_word.h"
 
+namespace {
+
+// A text of the line as a message shows it: at most SHOWN_BYTES bytes,
+// then "..." when it was cut.
+struct ShownText {
+  static constexpr int SHOWN_BYTES = 40;
+  char text[SHOWN_BYTES + 4];
+  ShownText(const char* from, int length) {
+    std::snprintf(text, sizeof text, "%.*s%s", length < SHOWN_BYTES ? length : SHOWN_BYTES,
+                  from, length > SHOWN_BYTES ? "..." : "");
+  }
+};
+
+// A line without its line end, as a message shows it.
+ShownText shown_line(const char* line) {
+  return ShownText(line, static_cast<int>(std::strcspn(line, "\r\n")));
+}
+
+}  // namespace
+
 ConditionLineReader::ConditionLineReader(std::FILE* file, const char* file_title)
     : lines_(file), file_title_(file_title) {}
 
@@ -36,26 +56,24 @@ void ConditionLineReader::refuse_line(const char* what) const {
 
 // Converts the values of the line last read; a value out of range refuses
 // the file, naming the value as it stands in the line.
-int ConditionLineReader::scan_checked(const char* format, std::va_list targets) const {
-  const LineScan scan = scan_line_values_v(line_, format, targets);
-  if (scan.out_of_range_at < 0) return scan.converted;
-  const char* value = line_ + scan.out_of_range_at;
-  const int length = static_cast<int>(std::strcspn(value, ",\n"));
-  constexpr int SHOWN = 40;  // bytes of the value shown
+int ConditionLineReader::scan_checked(const char* format, std::va_list targets) {
+  last_scan_ = scan_line_values_v(line_, format, targets);
+  if (last_scan_.out_of_range_at < 0) return last_scan_.converted;
+  const char* value = line_ + last_scan_.out_of_range_at;
+  const ShownText shown(value, static_cast<int>(std::strcspn(value, ",\n")));
   char what[256];
-  if (scan.out_of_range_is_real)
-    std::snprintf(what, sizeof what,
-                  "の値 %.*s%s が範囲外です。\n実数の絶対値は %.0f までです。",
-                  length < SHOWN ? length : SHOWN, value, length > SHOWN ? "..." : "",
-                  MAX_DATA_REAL_MAGNITUDE);
+  if (last_scan_.out_of_range_is_real)
+    std::snprintf(what, sizeof what, "の値 %s が範囲外です。\n実数の絶対値は %.0f までです。",
+                  shown.text, MAX_DATA_REAL_MAGNITUDE);
   else
     std::snprintf(what, sizeof what,
-                  "の値 %.*s%s が範囲外です。\n整数の範囲は -2147483648～2147483647 です。",
-                  length < SHOWN ? length : SHOWN, value, length > SHOWN ? "..." : "");
+                  "の値 %s が範囲外です。\n整数の範囲は -2147483648～2147483647 です。",
+                  shown.text);
   refuse_line(what);
 }
 
 int ConditionLineReader::read_values(const char* format, ...) {
+  last_scan_ = LineScan{};
   if (!read_line()) return 0;
   std::va_list targets;
   va_start(targets, format);
@@ -65,6 +83,7 @@ int ConditionLineReader::read_values(const char* format, ...) {
 }
 
 int ConditionLineReader::scan_values(const char* format, ...) {
+  last_scan_ = LineScan{};
   if (!has_line_) return 0;
   std::va_list targets;
   va_start(targets, format);
@@ -124,9 +143,23 @@ void ConditionLineReader::check_count_limit(int count, int maximum, const char* 
   fail_with_error_box(message);
 }
 
-void ConditionLineReader::check_count_converted(int converted, const char* item) const {
-  if (converted >= 1) return;
+void ConditionLineReader::check_count_line(const char* item) const {
+  const char* rest = line_ + last_scan_.stopped_at;
+  if (last_scan_.converted >= 1 && rest[std::strspn(rest, " \t\r\n")] == '\0') return;
   char what[256];
-  std::snprintf(what, sizeof what, "の%sが読み取れません。", item);
+  std::snprintf(what, sizeof what,
+                "の%sが読み取れません。\n"
+                "行の内容は「%s」です。整数 1 つだけの行が必要です。",
+                item, shown_line(line_).text);
+  refuse_line(what);
+}
+
+void ConditionLineReader::check_values_converted(int expected, const char* item) const {
+  if (last_scan_.converted >= expected) return;
+  char what[256];
+  std::snprintf(what, sizeof what,
+                "の%sの %d 番目の値が読み取れません。\n"
+                "行の内容は「%s」です。1 行に値が %d 個必要です。",
+                item, last_scan_.converted + 1, shown_line(line_).text, expected);
   refuse_line(what);
 }

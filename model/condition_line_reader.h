@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "model/line_values.h"
 #include "platform/line_reader.h"
 
 // Reads a condition file line by line for its reader: numeric lines by a
@@ -71,12 +72,19 @@ class ConditionLineReader {
   void check_count(int count, int minimum, int maximum, const char* item) const;
   // The same for a count that may not exceed `maximum`.
   void check_count_limit(int count, int maximum, const char* item) const;
-  // Refuses the file when the line last read does not begin with an integer
-  // (a count that tells how many lines follow).
-  void check_count_converted(int converted, const char* item) const;
+  // Refuses the file unless the line last read holds a whole number and
+  // nothing else but blanks: a count tells how many lines follow, so a line
+  // of another kind taken for a count ("3.000,0.600,..." stops "%d" at the
+  // point) would read every later line out of step.
+  void check_count_line(const char* item) const;
+  // Refuses the file unless the first `expected` values of the line last
+  // read converted: a line whose values the layout requires, so that a
+  // line of another kind (a count in place of a row of values) is never
+  // taken for it. Surplus values are ignored, as on every line.
+  void check_values_converted(int expected, const char* item) const;
 
  private:
-  int scan_checked(const char* format, std::va_list targets) const;
+  int scan_checked(const char* format, std::va_list targets);
   [[noreturn]] void refuse_line(const char* what) const;
 
   LineReader lines_;
@@ -85,4 +93,5 @@ class ConditionLineReader {
   bool has_line_ = false;
   int line_number_ = 0;
   char line_[LINE_BUFFER_SIZE] = {};
+  LineScan last_scan_;  // how the values of the line last read converted
 };

@@ -149,6 +149,59 @@ TEST_F(GivenEarthPressureFileTest, IncompleteBlocksAndCountsThatDoNotConvertAreR
   for (const RefusalCase& c : cases) expect_file_refused(c);
 }
 
+// Each count tells how many lines follow, so a line of the wrong kind in its
+// place (a line left out or doubled, a count written as a real) would read
+// every later line out of step: a count line holds one whole number and
+// nothing else, a segment or resultant line all four of its values. Each
+// damaged file below was read to the end without these rules.
+TEST_F(GivenEarthPressureFileTest, LinesThatDoNotHoldTheirLayoutAreRefused) {
+  const RefusalCase cases[] = {
+      // Case 1, two points of two levels each, the segment line of a (line 5,
+      // "3.0,1.0,0.0,5.5") left out: b's level count "2" comes where a's
+      // segment belongs, and b's segment "1.0,-2.0,0.0,9.0" would give b one
+      // level ("%d" stops at the point).
+      {1, "title\n1\n2\n2\n2\n1.0,-2.0,0.0,9.0\n",
+       u8" の 5 行目のケース 1 の 1 番目の検討点の 1 番目の土圧強度の区間"
+       u8"の 2 番目の値が読み取れません。\n"
+       u8"行の内容は「2」です。1 行に値が 4 個必要です。"},
+      // Counts written as reals: "%d" would take 2, 1 and 0.
+      {1, "title\n0\n1\n2.0\n3.0,1.0,0.0,5.5\n",
+       u8" の 4 行目のケース 0 の 1 番目の検討点の土圧強度の点数が読み取れません。\n"
+       u8"行の内容は「2.0」です。整数 1 つだけの行が必要です。"},
+      {2, "title\n3\n1.5\n1,2,3,4\n",
+       u8" の 3 行目のケース 3 の検討点数が読み取れません。\n行の内容は「1.5」です。"},
+      {2, "title\n0.9\n1\n1,2,3,4\n",
+       u8" の 2 行目のケース番号が読み取れません。\n行の内容は「0.9」です。"},
+      // A segment line and a resultant line with three values.
+      {1, "title\n0\n1\n2\n3.0,1.0,0.0\n",
+       u8" の 5 行目のケース 0 の 1 番目の検討点の 1 番目の土圧強度の区間"
+       u8"の 4 番目の値が読み取れません。\n"
+       u8"行の内容は「3.0,1.0,0.0」です。1 行に値が 4 個必要です。"},
+      {2, "title\n6\n2\n1,2,3,4\n5,6,7\n",
+       u8" の 5 行目のケース 6 の 2 番目の検討点の土圧合力の 4 番目の値が読み取れません。\n"
+       u8"行の内容は「5,6,7」です。"},
+      // A value in the middle that is not a number.
+      {1, "title\n0\n1\n2\n3.0,abc,0.0,5.5\n",
+       u8" の 5 行目のケース 0 の 1 番目の検討点の 1 番目の土圧強度の区間"
+       u8"の 2 番目の値が読み取れません。\n"
+       u8"行の内容は「3.0,abc,0.0,5.5」です。"},
+      // A count line with a surplus value.
+      {1, "title\n0\n1\n2,5\n3.0,1.0,0.0,5.5\n",
+       u8" の 4 行目のケース 0 の 1 番目の検討点の土圧強度の点数が読み取れません。\n"
+       u8"行の内容は「2,5」です。整数 1 つだけの行が必要です。"},
+  };
+  for (const RefusalCase& c : cases) expect_file_refused(c);
+}
+
+// Blanks around a count and surplus values after the four values of a row
+// are read as on every data line.
+TEST_F(GivenEarthPressureFileTest, BlanksAroundCountsAndSurplusRowValuesAreRead) {
+  read(1, "title\n 5\n1 \r\n\t2\t\n3.0,1.0,0.0,5.5,99\n");
+  EXPECT_EQ(g_dap_store[5][0].level[0][1], 1.0);
+  EXPECT_EQ(g_dap_store[5][0].intensity[0][1], 5.5);
+  EXPECT_EQ(g_dap_store[5][0].level[1][0], 0.0);
+}
+
 TEST_F(GivenEarthPressureFileTest, LargestIndicesAndCountsAreAccepted) {
   std::string text = "title\n7\n16\n17\n";
   for (int k = 0; k < 16; ++k) text += "1," + std::to_string(-k) + ",2," + std::to_string(k) + "\n";
