@@ -19,6 +19,11 @@ constexpr double QUARTER_TURN = 1.5707963267948966;
 constexpr int WATER_LEADER_EXTRA = 150;
 constexpr int WATER_MARK_OFFSET = 75;
 
+// True when two levels lie 0.0001 or more apart.
+bool lies_apart(double level, double other) {
+  return std::fabs(level - other) >= EQUALITY_TOLERANCE;
+}
+
 struct LevelTable {
   LevelScaleEntry* entries;
   int count = 0;
@@ -33,7 +38,7 @@ struct LevelTable {
   // True when `level` lies 0.0001 or more from every entry so far.
   bool is_new(double level) const {
     for (int k = 0; k < count; ++k) {
-      if (!(std::fabs(level - entries[k].level) >= EQUALITY_TOLERANCE)) return false;
+      if (!lies_apart(level, entries[k].level)) return false;
     }
     return true;
   }
@@ -48,6 +53,11 @@ int elevation_count() {
 }
 
 double elevation_level(int k) { return g_dimension_points.y[DIMENSION_ELEVATION][k]; }
+
+// Without a block on a check point in use (no check point at all, for one)
+// the wall has no base: find_wall_base_level leaves the "no wall base" value,
+// which is not a level and is never listed.
+bool wall_has_base() { return g_wall_base_level < NO_WALL_BASE_LEVEL; }
 
 // "%s%d" with the prefix and number of numbered check points, else the
 // letter form given.
@@ -72,7 +82,7 @@ void collect_around_check_point(LevelTable* table, int point) {
   table->add(level, LEVEL_CHECK_POINT, label);
   if (g_embankment_shape_mode == 0 && std::fabs(g_wall_crest_level - level) > EQUALITY_TOLERANCE)
     table->add(g_wall_crest_level, LEVEL_OTHER, UNNAMED_LEVEL);
-  if (std::fabs(g_wall_base_level - level) > EQUALITY_TOLERANCE)
+  if (wall_has_base() && std::fabs(g_wall_base_level - level) > EQUALITY_TOLERANCE)
     table->add(g_wall_base_level, LEVEL_OTHER, UNNAMED_LEVEL);
   if (g_recession_pass == 1 && g_recession_case >= 0 && g_recession_case < RECESSION_TIDE_SLOTS) {
     table->add_if_new(g_recession_conditions.tide_level[g_recession_case], LEVEL_WATER,
@@ -87,15 +97,16 @@ void collect_for_conditions(LevelTable* table) {
   table->add(g_hwl, LEVEL_WATER, "H.W.L");
   table->add(g_lwl, LEVEL_WATER, "L.W.L");
   if (g_embankment_shape_mode == 0) table->add(g_wall_crest_level, LEVEL_OTHER, UNNAMED_LEVEL);
-  table->add(g_wall_base_level, LEVEL_OTHER, UNNAMED_LEVEL);
-  // Compared with the four fixed levels (the crest even when it is not
-  // listed), never with one another.
-  const double fixed[] = {g_hwl, g_lwl, g_wall_crest_level, g_wall_base_level};
+  const bool with_base = wall_has_base();
+  if (with_base) table->add(g_wall_base_level, LEVEL_OTHER, UNNAMED_LEVEL);
+  // Compared with the fixed levels (the crest even when it is not listed,
+  // the wall base when there is one), never with one another.
   for (int k = 0; k < elevation_count(); ++k) {
     const double level = elevation_level(k);
-    bool is_new = true;
-    for (double other : fixed) is_new = is_new && std::fabs(level - other) >= EQUALITY_TOLERANCE;
-    if (is_new) table->add(level, LEVEL_OTHER, UNNAMED_LEVEL);
+    if (lies_apart(level, g_hwl) && lies_apart(level, g_lwl) &&
+        lies_apart(level, g_wall_crest_level) &&
+        (!with_base || lies_apart(level, g_wall_base_level)))
+      table->add(level, LEVEL_OTHER, UNNAMED_LEVEL);
   }
 }
 
@@ -108,7 +119,7 @@ void collect_for_conversion(LevelTable* table) {
     table->add(g_check_points[j].level, LEVEL_CHECK_POINT, label);
   }
   if (g_embankment_shape_mode == 0) table->add_if_new(g_wall_crest_level, LEVEL_OTHER, UNNAMED_LEVEL);
-  table->add_if_new(g_wall_base_level, LEVEL_OTHER, UNNAMED_LEVEL);
+  if (wall_has_base()) table->add_if_new(g_wall_base_level, LEVEL_OTHER, UNNAMED_LEVEL);
 }
 
 // Leader length beyond the bend, by kind.

@@ -7,7 +7,9 @@
 // mark, check-point levels, the crest, the wall base and the levels of the
 // elevation group of the dimension points), in descending order, labels
 // pushed apart to 1.6 characters. Drawn from paper y g_band_origin[1] with
-// the character size g_char_size[0].
+// the character size g_char_size[0]. A wall without a base (no block stands
+// on a check point in use, g_wall_base_level at the "no wall base" value)
+// gets no wall-base entry in any mode.
 
 // Which levels the scale lists.
 inline constexpr int LEVELS_OF_CONDITIONS = -1;   // design-condition diagram

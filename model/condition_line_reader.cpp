@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "model/line_trimming.h"
-#include "model/line_values.h"
 #include "model/status_word.h"
 
 namespace {
@@ -54,21 +53,82 @@ void ConditionLineReader::refuse_line(const char* what) const {
   fail_with_error_box(message);
 }
 
+namespace {
+
+constexpr int SHOWN_BYTES = 40;  // bytes of a value shown in a message
+
+// The text at `value` up to the first of `stops` (or the line end), cut for
+// a message.
+void show_value(char* shown, int shown_size, const char* value, const char* stops) {
+  const int length = static_cast<int>(std::strcspn(value, stops));
+  std::snprintf(shown, shown_size, "%.*s%s", length < SHOWN_BYTES ? length : SHOWN_BYTES,
+                value, length > SHOWN_BYTES ? "..." : "");
+}
+
+// The number of values a format gives (its conversions).
+int format_value_count(const char* format) {
+  int count = 0;
+  for (const char* c = format; *c != '\0'; ++c)
+    if (*c == '%') ++count;
+  return count;
+}
+
+// The surplus text at `at` as a message shows it: after its separating
+// comma, or the comma itself when nothing but blanks follows it.
+const char* surplus_text(const char* at) {
+  if (*at != ',') return at;
+  const char* after = at + 1;
+  return after[std::strspn(after, " \t\r\n")] == '\0' ? at : after;
+}
+
+}  // namespace
+
 // Converts the values of the line last read; a value out of range refuses
 // the file, naming the value as it stands in the line.
-int ConditionLineReader::scan_checked(const char* format, std::va_list targets) {
+LineScan ConditionLineReader::scan_checked(const char* format, std::va_list targets) {
   last_scan_ = scan_line_values_v(line_, format, targets);
-  if (last_scan_.out_of_range_at < 0) return last_scan_.converted;
-  const char* value = line_ + last_scan_.out_of_range_at;
-  const ShownText shown(value, static_cast<int>(std::strcspn(value, ",\n")));
+  const LineScan& scan = last_scan_;
+  if (scan.out_of_range_at < 0) return scan;
+  char value[SHOWN_BYTES + 4];
+  show_value(value, sizeof value, line_ + scan.out_of_range_at, ",\n");
   char what[256];
-  if (last_scan_.out_of_range_is_real)
+  if (scan.out_of_range_is_real)
     std::snprintf(what, sizeof what, "の値 %s が範囲外です。\n実数の絶対値は %.0f までです。",
-                  shown.text, MAX_DATA_REAL_MAGNITUDE);
+                  value, MAX_DATA_REAL_MAGNITUDE);
   else
     std::snprintf(what, sizeof what,
-                  "の値 %s が範囲外です。\n整数の範囲は -2147483648～2147483647 です。",
-                  shown.text);
+                  "の値 %s が範囲外です。\n整数の範囲は -2147483648～2147483647 です。", value);
+  refuse_line(what);
+}
+
+// Refuses the line last read when it departs from the layout of `format`,
+// naming the value at fault as it stands in the line.
+void ConditionLineReader::refuse_layout_fault(const LineScan& scan, const char* format) const {
+  if (scan.fault == LineFault::None) return;
+  const char* at = line_ + scan.fault_at;
+  char value[SHOWN_BYTES + 4];
+  char what[256];
+  switch (scan.fault) {
+    case LineFault::MissingValue:
+      std::snprintf(what, sizeof what, "の %d 番目の値がありません。\nこの行の値は %d 個です。",
+                    scan.fault_value, format_value_count(format));
+      break;
+    case LineFault::NotANumber:
+      show_value(value, sizeof value, at, ",\n");
+      std::snprintf(what, sizeof what, "の %d 番目の値 %s が数値ではありません。",
+                    scan.fault_value, value);
+      break;
+    case LineFault::RealForInteger:
+      show_value(value, sizeof value, at, ",\n");
+      std::snprintf(what, sizeof what, "の %d 番目の値 %s が整数ではありません。",
+                    scan.fault_value, value);
+      break;
+    default:  // LineFault::SurplusValues
+      show_value(value, sizeof value, surplus_text(at), "\n");
+      std::snprintf(what, sizeof what, "に余分な値 %s があります。\nこの行の値は %d 個です。",
+                    value, scan.fault_value);
+      break;
+  }
   refuse_line(what);
 }
 
@@ -77,9 +137,9 @@ int ConditionLineReader::read_values(const char* format, ...) {
   if (!read_line()) return 0;
   std::va_list targets;
   va_start(targets, format);
-  int converted = scan_checked(format, targets);
+  const LineScan scan = scan_checked(format, targets);
   va_end(targets);
-  return converted;
+  return scan.converted;
 }
 
 int ConditionLineReader::scan_values(const char* format, ...) {
@@ -87,9 +147,19 @@ int ConditionLineReader::scan_values(const char* format, ...) {
   if (!has_line_) return 0;
   std::va_list targets;
   va_start(targets, format);
-  int converted = scan_checked(format, targets);
+  const LineScan scan = scan_checked(format, targets);
   va_end(targets);
-  return converted;
+  return scan.converted;
+}
+
+int ConditionLineReader::read_exact_values(const char* format, ...) {
+  if (!read_line()) return 0;
+  std::va_list targets;
+  va_start(targets, format);
+  const LineScan scan = scan_checked(format, targets);
+  va_end(targets);
+  refuse_layout_fault(scan, format);
+  return scan.converted;
 }
 
 void ConditionLineReader::read_text(char* field, int field_size, int max_bytes) {

@@ -45,6 +45,12 @@ class ConditionLineReader {
   int read_values(const char* format, ...) __attribute__((format(scanf, 2, 3)));
   // Converts the values of the line last read (nothing after a missing line).
   int scan_values(const char* format, ...) __attribute__((format(scanf, 2, 3)));
+  // Reads the next line as read_values does and refuses the file when the
+  // line does not hold exactly the values its format gives: every value
+  // present, each a number of its kind (an integer where "%d" stands), and
+  // nothing but blanks after the last. A line read out of step (one missing
+  // or repeated before it) is thus refused where its values first differ.
+  int read_exact_values(const char* format, ...) __attribute__((format(scanf, 2, 3)));
   // Reads the next line as a text: the line end removed (cut_line_end), then
   // copied into `field` (of `field_size` bytes) and cut after `max_bytes`
   // bytes, even inside a double-byte character. A missing line leaves the
@@ -83,9 +89,13 @@ class ConditionLineReader {
   // taken for it. Surplus values are ignored, as on every line.
   void check_values_converted(int expected, const char* item) const;
 
- private:
-  int scan_checked(const char* format, std::va_list targets);
+  // Refuses the file with an "error" box "<file> の <n> 行目<what>" naming
+  // the line last read, then status -1.
   [[noreturn]] void refuse_line(const char* what) const;
+
+ private:
+  LineScan scan_checked(const char* format, std::va_list targets);
+  void refuse_layout_fault(const LineScan& scan, const char* format) const;
 
   LineReader lines_;
   const char* file_title_;

@@ -122,24 +122,84 @@ Conversion convert_value(const char*& text, const char*& format, std::va_list& t
   return Conversion::NotConverted;  // not a conversion of the data files
 }
 
+// The value last converted: where it begins and ends in the line, and its
+// kind.
+struct TakenValue {
+  const char* start = nullptr;
+  const char* end = nullptr;
+  bool is_real = true;
+};
+
+void note_fault(LineScan& scan, LineFault fault, int value, const char* line, const char* at) {
+  scan.fault = fault;
+  scan.fault_value = value;
+  scan.fault_at = static_cast<int>(at - line);
+}
+
+// A value that did not convert, at `text` (its blanks skipped): missing at
+// the line end or a comma; a real where an integer belongs; else no number.
+void note_unconverted_value(LineScan& scan, const char* line, const char* text, bool is_real) {
+  LineFault fault = LineFault::NotANumber;
+  if (*text == '\0' || *text == ',')
+    fault = LineFault::MissingValue;
+  else if (!is_real && find_real_end(text) != nullptr)
+    fault = LineFault::RealForInteger;
+  note_fault(scan, fault, scan.converted + 1, line, text);
+}
+
+// What follows the last value taken, at `text`: after the end of the format
+// (`format_done`) only blanks may follow; where a separator of the format did
+// not match, the line has ended early, or the last value runs on into
+// something that is not its separator ("30.0" under "%d", "1.5x").
+void note_rest_of_line(LineScan& scan, const char* line, const char* text,
+                       const TakenValue& last, bool format_done) {
+  const char* rest = skip_blanks(text);
+  if (*rest == '\0') {
+    if (!format_done) note_fault(scan, LineFault::MissingValue, scan.converted + 1, line, rest);
+    return;
+  }
+  const bool runs_on = text == last.end && *text != ',' && !is_blank(*text);
+  if (format_done && !runs_on) {
+    note_fault(scan, LineFault::SurplusValues, scan.converted, line, rest);
+    return;
+  }
+  if (last.start == nullptr) {
+    note_fault(scan, LineFault::NotANumber, 1, line, rest);
+    return;
+  }
+  const bool real_for_integer =
+      !last.is_real && runs_on && (*text == '.' || *text == 'e' || *text == 'E');
+  note_fault(scan, real_for_integer ? LineFault::RealForInteger : LineFault::NotANumber,
+             scan.converted, line, last.start);
+}
+
 }  // namespace
 
 LineScan scan_line_values_v(const char* line, const char* format, std::va_list targets) {
   std::va_list remaining;
   va_copy(remaining, targets);
   const char* text = line;
+  TakenValue last;
   LineScan scan;
+  bool value_failed = false;
   while (*format != '\0') {
     if (*format == '%') {
       ++format;
       bool is_real = false;
+      const char* start = skip_blanks(text);
       const Conversion conversion = convert_value(text, format, remaining, is_real);
       if (conversion == Conversion::OutOfRange) {
         scan.out_of_range_at = static_cast<int>(text - line);
         scan.out_of_range_is_real = is_real;
+      } else if (conversion == Conversion::NotConverted) {
+        note_unconverted_value(scan, line, text, is_real);
       }
-      if (conversion != Conversion::Converted) break;
+      if (conversion != Conversion::Converted) {
+        value_failed = true;
+        break;
+      }
       ++scan.converted;
+      last = {start, text, is_real};
     } else if (is_blank(*format)) {
       text = skip_blanks(text);
       ++format;
@@ -149,6 +209,7 @@ LineScan scan_line_values_v(const char* line, const char* format, std::va_list t
       ++format;
     }
   }
+  if (!value_failed) note_rest_of_line(scan, line, text, last, *format == '\0');
   va_end(remaining);
   scan.stopped_at = static_cast<int>(text - line);
   return scan;

@@ -21,6 +21,18 @@
 // range (never cut to its low bits).
 inline constexpr double MAX_DATA_REAL_MAGNITUDE = 1.0e6;
 
+// How a line departs from the layout its format gives, for the readers that
+// refuse such a line (a line read out of step holds values of another
+// layout). The layout is the format's values, separated as the format
+// separates them, and nothing but blanks after the last.
+enum class LineFault {
+  None,
+  MissingValue,    // the line ends (or a comma follows) where a value belongs
+  NotANumber,      // a value that is no number, or a number with text attached
+  RealForInteger,  // a number with a point or an exponent where "%d" stands
+  SurplusValues,   // more follows the last value of the format
+};
+
 // How the values of one line converted.
 struct LineScan {
   int converted = 0;  // values converted, from the first
@@ -32,6 +44,13 @@ struct LineScan {
   // format did not take (the value or separator that did not match, or what
   // follows the last value when the whole format matched).
   int stopped_at = 0;
+  // The departure from the layout (None for a value out of range, which is
+  // reported above), the value it concerns (1 for the first; for surplus
+  // values the number of values of the format) and where the text at fault
+  // begins in the line.
+  LineFault fault = LineFault::None;
+  int fault_value = 0;
+  int fault_at = -1;
 };
 
 LineScan scan_line_values_v(const char* line, const char* format, std::va_list targets);

@@ -7,7 +7,6 @@
 #include "model/condition_line_reader.h"
 #include "model/input_file.h"
 #include "model/plane_geometry.h"
-#include "model/status_word.h"
 
 TrialWedgeInput g_trial_wedge_input;
 SurfacePoint g_surface_points[SURFACE_POINT_CAPACITY];
@@ -17,12 +16,14 @@ namespace {
 constexpr const char* INPUT_FILE = "kusabi.dat";
 constexpr const char* INPUT_FILE_TITLE = "KUSABI.DAT";
 
-void refuse_wall_height(double wall_height) {
-  char message[256];
-  std::snprintf(message, sizeof message,
-                "%s の壁の高さ H (%1.3lf) が 0 以下です。", INPUT_FILE_TITLE,
-                wall_height);
-  fail_with_error_box(message);
+// Refuses a size or unit weight of 0 or less on the line just read: the
+// water level, the drawing scale and Hw/H need H, the result page's lever
+// arm B, and a wedge of no or negative weight gives no earth pressure.
+void require_positive(const ConditionLineReader& lines, const char* item, double value) {
+  if (value > 0.0) return;
+  char what[256];
+  std::snprintf(what, sizeof what, "の%s (%1.3lf) が 0 以下です。", item, value);
+  lines.refuse_line(what);
 }
 
 }  // namespace
@@ -37,28 +38,30 @@ void read_trial_wedge_input() {
   ConditionLineReader lines(
       open_required_input_file(INPUT_FILE, "KUSABI.DAT が見つかりません。"),
       INPUT_FILE_TITLE);
-  lines.require_lines(false);
 
-  lines.read_values("%lf", &input.wall_height);
-  lines.read_values("%lf", &input.base_width);
-  lines.read_values("%lf", &input.wall_angle);
-  lines.read_values("%lf", &input.wall_friction);
-  lines.read_values("%d", &input.friction_from_wedge);
+  lines.read_exact_values("%lf", &input.wall_height);
+  require_positive(lines, "壁の高さ H", input.wall_height);
+  lines.read_exact_values("%lf", &input.base_width);
+  require_positive(lines, "壁の幅 B", input.base_width);
+  lines.read_exact_values("%lf", &input.wall_angle);
+  lines.read_exact_values("%lf", &input.wall_friction);
+  lines.read_exact_values("%d", &input.friction_from_wedge);
   if (input.friction_from_wedge == 1) {
     input.wall_angle = 0.0;
     input.wall_friction = 0.0;
   }
-  lines.read_values("%lf", &input.friction_angle);
-  lines.read_values("%lf", &input.unit_weight);
-  lines.read_values("%lf", &input.unit_weight_sub);
-  lines.read_values("%lf", &input.water_height);
-  lines.read_values("%lf", &input.seismic_coefficient);
+  lines.read_exact_values("%lf", &input.friction_angle);
+  lines.read_exact_values("%lf", &input.unit_weight);
+  require_positive(lines, "湿潤単位体積重量 γ", input.unit_weight);
+  lines.read_exact_values("%lf", &input.unit_weight_sub);
+  require_positive(lines, "水中単位体積重量 γ'", input.unit_weight_sub);
+  lines.read_exact_values("%lf", &input.water_height);
+  lines.read_exact_values("%lf", &input.seismic_coefficient);
   for (int i = 0; i < SURFACE_POINTS_READ; ++i) {
     SurfacePoint& point = g_surface_points[i];
-    lines.read_values("%lf,%lf,%lf", &point.x, &point.y, &point.q);
+    lines.read_exact_values("%lf,%lf,%lf", &point.x, &point.y, &point.q);
   }
-
-  if (!(input.wall_height > 0.0)) refuse_wall_height(input.wall_height);
+  lines.refuse_further_lines();
 }
 
 int surface_point_count() {

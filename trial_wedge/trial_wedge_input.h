@@ -38,12 +38,15 @@ extern SurfacePoint g_surface_points[SURFACE_POINT_CAPACITY];
 void reset_trial_wedge_input();
 
 // Reads "kusabi.dat" (exact name first, then any case): lines 1 to 10 the
-// record, lines 11 to 30 the surface points "x,y,q". A value missing from its
-// line, or a line missing at the end of the file, leaves the member as it
-// was. With `friction_from_wedge` 1, α and δ are set to 0 right after line 5.
-// A missing file ends the run with "KUSABI.DAT が見つかりません。"; a wall
-// height of 0 or less is refused (the water level, the drawing scale and
-// Hw/H need it). Both end with exit code 1.
+// record, lines 11 to 30 the surface points "x,y,q". With
+// `friction_from_wedge` 1, α and δ are set to 0 right after line 5; any
+// other whole number keeps them as given.
+// A missing file ends the run with "KUSABI.DAT が見つかりません。". The file
+// is refused, with an "error" box naming the line and the value, as the
+// design files are: a missing line, a line that does not hold exactly its
+// values (the count, a number of each, an integer on line 5), a non-blank
+// line after line 30, and a wall height H, wall width B, γ or γ' of 0 or
+// less. Every end here has exit code 1 and leaves "mode.flg" untouched.
 void read_trial_wedge_input();
 
 // The number of points of the ground line: the points up to the first point

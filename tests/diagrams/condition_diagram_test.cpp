@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -249,6 +250,68 @@ TEST_F(ConditionDiagramTest, WithoutABlockInUseOnlyTheHeadAndTheTableAreWritten)
   ASSERT_EQ(lines.size(), 14u);
   EXPECT_EQ(lines[12], " a点(  0.000, -5.000)");
   EXPECT_EQ(lines[13], "L  400 1105  560 1105 0 2");
+}
+
+// True when every point of the page's records lies on the sheet, x 100 to
+// 4000 and y 300 to 6200 (the frame); the text line after a "K" record is
+// not a record.
+bool all_records_on_the_sheet(const std::vector<std::string>& lines) {
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const std::string& line = lines[k];
+    int v[4];
+    int points = 0;
+    if (line.rfind("L ", 0) == 0 || line.rfind("Y ", 0) == 0) {
+      points = std::sscanf(line.c_str() + 2, "%d %d %d %d", &v[0], &v[1], &v[2], &v[3]) / 2;
+    } else if (line.rfind("K ", 0) == 0 || line.rfind("A ", 0) == 0) {
+      points = std::sscanf(line.c_str() + 2, "%d %d", &v[0], &v[1]) / 2;
+      if (line[0] == 'K') ++k;
+    }
+    for (int p = 0; p < points; ++p) {
+      if (v[2 * p] < 100 || v[2 * p] > 4000 || v[2 * p + 1] < 300 || v[2 * p + 1] > 6200)
+        return false;
+    }
+  }
+  return true;
+}
+
+TEST_F(ConditionDiagramTest, WithoutACheckPointTheLevelScaleShowsNoWallBase) {
+  // No check point in use: no block stands on one and the wall has no base
+  // (999.999). A surcharge zone from x 0 to 10 (10 kN/m2, L.W.L. ordinary)
+  // gives the drawing its width; the wall top carries no segment.
+  g_check_point_count = 0;
+  find_wall_base_level();
+  ASSERT_EQ(g_wall_base_level, NO_WALL_BASE_LEVEL);
+  g_surcharge_zones.start_x[0] = 0.0;
+  g_surcharge_zones.end_x[0] = 10.0;
+  g_surcharge_segments = SurchargeSegments{};
+  EXPECT_EQ(write_condition_diagram(), 0);
+  const std::vector<std::string> lines = page_records("M_GZM00.PZK");
+  // Extent: x 0..10 (the zone), y 0..1.8 (the water levels); no body (x max
+  // -9999.9 < 10), so the bands are 815, 100, 4015, 0, 770 from 6100: o1
+  // 5285. Scale min(4015 / 10 = 401.5, 2800 / 1.8 = 1555.6) = 401.5; y_min
+  // = 0 - ((2800 - 1.8 × 401.5) / 3) / 401.5 = -(2077.3 / 3) / 401.5 =
+  // -692.4333 / 401.5. Levels (the base left out): the crest 3 → 3800 -
+  // trunc(1204.5 + 692.43) = 1904, H.W.L. 1.8 → 3800 - trunc(722.7 +
+  // 692.43) = 2385, L.W.L. 0 → 3800 - trunc(692.43) = 3108, each more than
+  // 112 from the one before. Leaders from y 5285 to 5285 + 70 + 35 × 11 =
+  // 5740 (other) or + 35 × 17 + 150 = 6100 (water); labels at (x - 14,
+  // 5355 + 35 × 15 = 5880); marks at (x, 6100 - 35 - 75 = 5990). The table
+  // has no row; the soil routine has no check point to start from.
+  const std::vector<std::string> expected = joined({
+      {"L  100  300 4000  300 0 3", "L 4000  300 4000 6200 0 3", "L 4000 6200  100 6200 0 3",
+       "L  100 6200  100  300 0 3", "L  400  300  400 6200 0 3", "K  325 6000  150  150   90 2",
+       "《 検 討 条 件 図 》 〈常  時 L.W.L.〉"},
+      {"L  480  300  480 1105 0 2", "K  475 1070   70   70   90 2", "検 討 点",
+       "L  400 1105  480 1105 0 2"},
+      {"L 1904 5285 1904 5740 0 2", "K 1890 5880   70   70   90 2", "        +3.000"},
+      {"L 2385 5285 2385 6100 0 2", "K 2371 5880   70   70   90 2", "H.W.L   +1.800"},
+      quarter_turned_water_mark(2385, 5990),
+      {"L 3108 5285 3108 6100 0 2", "K 3094 5880   70   70   90 2", "L.W.L   +0.000"},
+      quarter_turned_water_mark(3108, 5990),
+  });
+  EXPECT_EQ(lines, expected);
+  EXPECT_TRUE(all_records_on_the_sheet(lines));
+  EXPECT_EQ(read_file("M_GZM00.PZK").find("999.999"), std::string::npos);
 }
 
 TEST_F(ConditionDiagramTest, TheTurnedPageKeepsItsCircles) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct Entry {
   std::string label;
   bool operator==(const Entry&) const = default;
 };
+
+void PrintTo(const Entry& e, std::ostream* out) {
+  *out << "{" << e.level << ", " << e.kind << ", \"" << e.label << "\"}";
+}
 
 std::vector<Entry> entries_of(int mode) {
   LevelScaleEntry entries[MAX_LEVEL_ENTRIES];
@@ -149,6 +154,59 @@ TEST_F(LevelScaleTest, EachModeListsItsLevelsWithItsOwnDuplicateRule) {
                                 {0.0, LEVEL_WATER, "L.W.L"},
                                 {-5.0, LEVEL_CHECK_POINT, "  a点"},
                                 {-12.0, LEVEL_CHECK_POINT, "  b点"}}));
+}
+
+TEST_F(LevelScaleTest, AWallWithoutABaseListsNoBaseInAnyMode) {
+  // No block stands on check point a: the wall has no base and its level
+  // stays at the "no wall base" value 999.999. Every mode lists what it
+  // lists for section K less the base -12 (and never 999.999).
+  g_check_points[0].related_blocks[0] = 0;
+  find_wall_base_level();
+  ASSERT_EQ(g_wall_base_level, NO_WALL_BASE_LEVEL);
+  struct Case {
+    int mode;
+    std::vector<Entry> expected;
+  };
+  const Case cases[] = {
+      {LEVELS_OF_CONDITIONS,
+       {{3.0, LEVEL_OTHER, "     "}, {1.8, LEVEL_WATER, "H.W.L"}, {0.0, LEVEL_WATER, "L.W.L"}}},
+      {LEVELS_OF_CONVERSION,
+       {{3.0, LEVEL_OTHER, "     "},
+        {1.8, LEVEL_WATER, "H.W.L"},
+        {0.0, LEVEL_WATER, "L.W.L"},
+        {-5.0, LEVEL_CHECK_POINT, "  a点"}}},
+      {0,
+       {{3.0, LEVEL_OTHER, "     "},
+        {1.8, LEVEL_WATER, "H.W.L"},
+        {0.6, LEVEL_WATER, "R.W.L"},
+        {0.0, LEVEL_WATER, "L.W.L"},
+        {-5.0, LEVEL_CHECK_POINT, " a点 "}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    EXPECT_EQ(entries_of(c.mode), c.expected);
+  }
+}
+
+TEST_F(LevelScaleTest, AnElevationLevelAtTheBaseIsLeftOutOnlyWhileTheWallHasABase) {
+  // Mode -1, elevation level -12.00005: 0.00005 from the base -12, less than
+  // 0.0001, so it stays out while the base is listed.
+  set_elevations({-12.00005});
+  EXPECT_EQ(entries_of(LEVELS_OF_CONDITIONS),
+            (std::vector<Entry>{{3.0, LEVEL_OTHER, "     "},
+                                {1.8, LEVEL_WATER, "H.W.L"},
+                                {0.0, LEVEL_WATER, "L.W.L"},
+                                {-12.0, LEVEL_OTHER, "     "}}));
+  // No block on check point a: no base, and the level lies 0.0001 or more
+  // from H.W.L. 1.8, L.W.L. 0 and the crest 3, so it is listed itself.
+  g_check_points[0].related_blocks[0] = 0;
+  find_wall_base_level();
+  ASSERT_EQ(g_wall_base_level, NO_WALL_BASE_LEVEL);
+  EXPECT_EQ(entries_of(LEVELS_OF_CONDITIONS),
+            (std::vector<Entry>{{3.0, LEVEL_OTHER, "     "},
+                                {1.8, LEVEL_WATER, "H.W.L"},
+                                {0.0, LEVEL_WATER, "L.W.L"},
+                                {-12.00005, LEVEL_OTHER, "     "}}));
 }
 
 }  // namespace

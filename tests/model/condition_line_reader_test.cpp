@@ -60,4 +60,52 @@ TEST_F(ConditionLineReaderTest, MissingOptionalLineLeavesTargetsAndNeverRereads)
   EXPECT_EQ(std::string(field), "xy");
 }
 
+struct ExactLineCase {
+  const char* line;
+  int converted;           // what read_values converts of the line
+  const char8_t* refusal;  // what read_exact_values shows; null: read
+};
+
+// read_values takes a line as it always has (surplus values ignored, a
+// missing value left unset); read_exact_values refuses the same line when it
+// does not hold exactly the values of its format, naming the file, the line
+// and the value. The format ends in "\n", as some condition files' do.
+TEST_F(ConditionLineReaderTest, ExactReadRefusesLineNotHoldingTheValuesOfItsFormat) {
+  const ExactLineCase cases[] = {
+      {"1.5,2.5\n", 2, nullptr},
+      {"1.5,2.5  \n", 2, nullptr},
+      {"1.5,\n", 1,
+       u8"テストファイル (TEST.CAL) の 1 行目の 2 番目の値がありません。\n"
+       u8"この行の値は 2 個です。"},
+      {"1.5,2.5,3.5\n", 2,
+       u8"テストファイル (TEST.CAL) の 1 行目に余分な値 3.5 があります。\n"
+       u8"この行の値は 2 個です。"},
+      // An empty field after a trailing comma is shown as the comma.
+      {"1.5,2.5,\n", 2,
+       u8"テストファイル (TEST.CAL) の 1 行目に余分な値 , があります。\n"
+       u8"この行の値は 2 個です。"},
+  };
+  for (const ExactLineCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    write_file("test.cal", c.line);
+    double a = 0.0, b = 0.0;
+    {
+      ConditionLineReader in(open_input_file("test.cal"), TITLE);
+      EXPECT_EQ(in.read_values("%lf,%lf\n", &a, &b), c.converted);
+    }
+    const RunOutcome outcome = run_catching_end([&] {
+      ConditionLineReader in(open_input_file("test.cal"), TITLE);
+      in.read_exact_values("%lf,%lf\n", &a, &b);
+    });
+    if (c.refusal == nullptr) {
+      EXPECT_EQ(outcome.exit_code, -100) << outcome.shown;  // returned
+      EXPECT_EQ(b, 2.5);
+      continue;
+    }
+    EXPECT_EQ(outcome.exit_code, 1);
+    EXPECT_EQ(outcome.status_word, "-1\n");
+    EXPECT_EQ(outcome.shown, utf8(u8"[error] ") + utf8(c.refusal) + "\n");
+  }
+}
+
 }  // namespace

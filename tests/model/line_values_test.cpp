@@ -173,6 +173,59 @@ TEST(LineValuesTest, ReportsWhereTheConversionStopped) {
   }
 }
 
+struct LayoutCase {
+  const char* line;
+  const char* format;  // at most three conversions, all of one kind
+  LineFault fault;
+  int fault_value;
+  int fault_at;
+};
+
+// How a line departs from the layout of its format: the readers that refuse
+// a line read out of step name the value at fault and show it from
+// `fault_at`.
+TEST(LineValuesTest, LineDepartingFromTheLayoutOfItsFormatIsDescribed) {
+  const LayoutCase cases[] = {
+      {"1,2,3\n", "%lf,%lf,%lf", LineFault::None, 0, -1},
+      {"1,2,3 \r\n", "%lf,%lf,%lf", LineFault::None, 0, -1},
+      {"7\n", "%d", LineFault::None, 0, -1},
+      // Too few values: the line ends, or a comma follows, where one belongs.
+      // (`fault_at` is then where the line ends, its line feed passed.)
+      {"\n", "%lf", LineFault::MissingValue, 1, 1},
+      {"1,2\n", "%lf,%lf,%lf", LineFault::MissingValue, 3, 4},
+      {"1,2,\n", "%lf,%lf,%lf", LineFault::MissingValue, 3, 5},
+      {"1,,3\n", "%lf,%lf,%lf", LineFault::MissingValue, 2, 2},
+      // Too many: "1,2,3" takes 5 characters, the rest begins at its comma.
+      {"1,2,3,4\n", "%lf,%lf,%lf", LineFault::SurplusValues, 3, 5},
+      {"1,2,3 4\n", "%lf,%lf,%lf", LineFault::SurplusValues, 3, 6},
+      {"0.0,-14.0,0.0\n", "%lf", LineFault::SurplusValues, 1, 3},
+      // A real where "%d" stands: the integer part converts, the point or
+      // exponent runs on (also where a comma or the line end should follow).
+      {"30.0\n", "%d", LineFault::RealForInteger, 1, 0},
+      {"1.5,2\n", "%d,%d", LineFault::RealForInteger, 1, 0},
+      {"4,1e3\n", "%d,%d", LineFault::RealForInteger, 2, 2},
+      {".5\n", "%d", LineFault::RealForInteger, 1, 0},
+      // No number, or a number with text attached.
+      {"1,abc,3\n", "%lf,%lf,%lf", LineFault::NotANumber, 2, 2},
+      {"18.O\n", "%lf", LineFault::NotANumber, 1, 0},
+      {"0x10,1,1\n", "%lf,%lf,%lf", LineFault::NotANumber, 1, 0},
+      {"1;2;3\n", "%lf,%lf,%lf", LineFault::NotANumber, 1, 0},
+      {"1 ,2,3\n", "%lf,%lf,%lf", LineFault::NotANumber, 1, 0},
+      {"nan\n", "%lf", LineFault::NotANumber, 1, 0},
+  };
+  for (const LayoutCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    double d[3] = {UNSET, UNSET, UNSET};
+    int n[3] = {-7, -7, -7};
+    const LineScan result = c.format[1] == 'd' ? scan(c.line, c.format, &n[0], &n[1], &n[2])
+                                               : scan(c.line, c.format, &d[0], &d[1], &d[2]);
+    EXPECT_EQ(result.fault, c.fault);
+    EXPECT_EQ(result.fault_value, c.fault_value);
+    EXPECT_EQ(result.fault_at, c.fault_at);
+    EXPECT_EQ(result.out_of_range_at, -1);
+  }
+}
+
 TEST(LineValuesTest, ValueOutOfRangeDoesNotConvertForTheOptionFiles) {
   // The plain count: an out-of-range value is a value that does not convert.
   double d = 3.0, e = 3.0;

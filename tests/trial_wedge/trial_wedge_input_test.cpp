@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "tests/support/example_data.h"
 #include "tests/support/file_text.h"
 #include "tests/support/run_outcome.h"
 #include "tests/trial_wedge/trial_wedge_data.h"
@@ -10,11 +14,61 @@ namespace {
 
 class TrialWedgeInputTest : public TrialWedgeTest {};
 
-// The first 12 lines of a data set.
-std::string first_lines(const std::string& text, int count) {
-  std::size_t end = 0;
-  for (int i = 0; i < count; ++i) end = text.find('\n', end) + 1;
-  return text.substr(0, end);
+// An end of the reading with an "error" box: exit code 1, "mode.flg" left
+// as it was ("0"), and the message as the terminal shows it.
+void expect_refused_with(const RunOutcome& outcome, const char8_t* message) {
+  EXPECT_EQ(outcome.exit_code, 1);
+  EXPECT_EQ(outcome.status_word, "0\n");
+  EXPECT_EQ(outcome.shown, utf8(u8"[error] ") + utf8(message) + "\n");
+}
+
+// The lines of the example "kusabi.dat" (examples/deep_mixing_wall, copied
+// into the scratch directory), without their line ends:
+//   1 "14.0" H, 2 "10.0" B, 3 "0.0" α, 4 "15.0" δ, 5 "0" switch,
+//   6 "30.0" φ, 7 "18.0" γ, 8 "10.0" γ', 9 "10.5" Hw, 10 "0.15" Kh,
+//   11 "0.0,-14.0,0.0", 12 "0.0,0.0,0.0", 13 "30.0,0.0,10.0",
+//   14 "80.0,0.0,10.0", 15 to 30 "0.0,0.0,0.0".
+std::vector<std::string> example_lines() {
+  copy_data_set(examples_folder() / "deep_mixing_wall");
+  const std::string text = read_file("kusabi.dat");
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+// One damage to the example file: line `line` (1-based) deleted, repeated,
+// or replaced by `text`; or `text` appended as line 31.
+enum class Damage { Delete, Repeat, Replace, Append };
+
+struct DamagedFileCase {
+  const char* what;
+  Damage damage;
+  int line;
+  const char* text;
+  const char8_t* message;
+};
+
+std::string damaged_example(const DamagedFileCase& c) {
+  std::vector<std::string> lines = example_lines();
+  const auto at = lines.begin() + (c.line - 1);
+  switch (c.damage) {
+    case Damage::Delete: lines.erase(at); break;
+    case Damage::Repeat: lines.insert(at, std::string(*at)); break;
+    case Damage::Replace: *at = c.text; break;
+    case Damage::Append: lines.push_back(c.text); break;
+  }
+  return joined(lines);
 }
 
 TEST_F(TrialWedgeInputTest, ReadsTheRecordAndTheSurfacePointsInFileOrder) {
@@ -51,24 +105,142 @@ TEST_F(TrialWedgeInputTest, FrictionFromTheWedgeClearsAngleAndFriction) {
   EXPECT_EQ(g_trial_wedge_input.friction_angle, 35.0);
 }
 
-// A file cut after line 12 (points 0 and 1), with line 2 empty: the members
-// of the missing and empty lines keep what they held, and line 12 is not
-// read again for point 2.
-TEST_F(TrialWedgeInputTest, MissingLinesLeaveTheirMembers) {
-  std::string text = first_lines(kusabi_dat_text(level_ground_wall()), 12);
-  text.replace(text.find("10\n"), 3, "\n");  // line 2, B
+// A damaged "kusabi.dat" is refused where its lines first stop holding the
+// values of their layout: every line one value (a whole number on line 5),
+// lines 11 to 30 three values "x,y,q", nothing after line 30
+// but blank lines. Worked out on the example lines listed above.
+TEST_F(TrialWedgeInputTest, DamagedFileIsRefusedNamingTheLineAndTheValue) {
+  const DamagedFileCase cases[] = {
+      // α deleted: δ, the switch and φ move up one line; line 5 then holds
+      // φ "30.0", a real where the switch stands.
+      {"line 3 deleted", Damage::Delete, 3, "",
+       u8"KUSABI.DAT の 5 行目の 1 番目の値 30.0 が整数ではありません。"},
+      // H deleted: line 2 holds α "0.0" as B.
+      {"line 1 deleted", Damage::Delete, 1, "",
+       u8"KUSABI.DAT の 2 行目の壁の幅 B (0.000) が 0 以下です。"},
+      // γ deleted: γ', Hw and Kh move up, line 10 holds point 0.
+      {"line 7 deleted", Damage::Delete, 7, "",
+       u8"KUSABI.DAT の 10 行目に余分な値 -14.0,0.0 があります。\nこの行の値は 1 個です。"},
+      // A surface point deleted: every line still holds three values, the
+      // file ends after 29 lines.
+      {"line 13 deleted", Damage::Delete, 13, "",
+       u8"KUSABI.DAT が途中で終わっています。\n30 行目がありません。"},
+      {"line 30 deleted", Damage::Delete, 30, "",
+       u8"KUSABI.DAT が途中で終わっています。\n30 行目がありません。"},
+      // B repeated: line 5 holds δ "15.0".
+      {"line 2 repeated", Damage::Repeat, 2, "",
+       u8"KUSABI.DAT の 5 行目の 1 番目の値 15.0 が整数ではありません。"},
+      // The switch repeated: φ 0, γ 30, γ' 18, Hw 10, Kh 10.5; line 11
+      // holds Kh "0.15" as point 0.
+      {"line 5 repeated", Damage::Repeat, 5, "",
+       u8"KUSABI.DAT の 11 行目の 2 番目の値がありません。\nこの行の値は 3 個です。"},
+      {"line 14 repeated", Damage::Repeat, 14, "",
+       u8"KUSABI.DAT の 31 行目は余分な行です。\nファイルの形式より行が多くなっています。"},
+      {"surplus line", Damage::Append, 31, "0.0,0.0,0.0",
+       u8"KUSABI.DAT の 31 行目は余分な行です。\nファイルの形式より行が多くなっています。"},
+      {"surplus value", Damage::Replace, 9, "10.5,0.15",
+       u8"KUSABI.DAT の 9 行目に余分な値 0.15 があります。\nこの行の値は 1 個です。"},
+      {"empty line", Damage::Replace, 4, "",
+       u8"KUSABI.DAT の 4 行目の 1 番目の値がありません。\nこの行の値は 1 個です。"},
+      {"a point of two values", Damage::Replace, 14, "80.0,0.0",
+       u8"KUSABI.DAT の 14 行目の 3 番目の値がありません。\nこの行の値は 3 個です。"},
+      {"letter O for zero", Damage::Replace, 7, "18.O",
+       u8"KUSABI.DAT の 7 行目の 1 番目の値 18.O が数値ではありません。"},
+      {"text for a coordinate", Damage::Replace, 13, "30.0,abc,10.0",
+       u8"KUSABI.DAT の 13 行目の 2 番目の値 abc が数値ではありません。"},
+      {"real for the switch", Damage::Replace, 5, "1.0",
+       u8"KUSABI.DAT の 5 行目の 1 番目の値 1.0 が整数ではありません。"},
+  };
+  for (const DamagedFileCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_file("kusabi.dat", damaged_example(c));
+    expect_refused_with(run_catching_end([] { read_trial_wedge_input(); }), c.message);
+  }
+}
+
+// What the layout allows: blank lines after line 30, lines ended by CR LF, a
+// last line without its line end, and switch 1.
+TEST_F(TrialWedgeInputTest, WellFormedVariantsOfTheFileAreRead) {
+  std::string text = joined(example_lines()) + "\n  \n";
   write_file("kusabi.dat", text);
-  g_trial_wedge_input.base_width = 7.5;
-  g_surface_points[2] = {5.0, 6.0, 7.0};
   read_trial_wedge_input();
   EXPECT_EQ(g_trial_wedge_input.wall_height, 14.0);
-  EXPECT_EQ(g_trial_wedge_input.base_width, 7.5);
-  EXPECT_EQ(g_trial_wedge_input.water_height, 10.5);
-  EXPECT_EQ(g_surface_points[1].x, 0.0);
-  EXPECT_EQ(g_surface_points[1].y, 0.0);
-  EXPECT_EQ(g_surface_points[2].x, 5.0);
-  EXPECT_EQ(g_surface_points[2].y, 6.0);
-  EXPECT_EQ(g_surface_points[2].q, 7.0);
+  EXPECT_EQ(g_surface_points[3].x, 80.0);
+
+  std::vector<std::string> lines = example_lines();
+  lines[4] = "1";
+  text = joined(lines);
+  std::string crlf;
+  for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  crlf.resize(crlf.size() - 2);  // no line end after line 30
+  write_file("kusabi.dat", crlf);
+  reset_trial_wedge_input();
+  read_trial_wedge_input();
+  EXPECT_EQ(g_trial_wedge_input.friction_from_wedge, 1);
+  EXPECT_EQ(g_trial_wedge_input.seismic_coefficient, 0.15);
+  EXPECT_EQ(g_surface_points[3].q, 10.0);
+}
+
+// Line 5 holds one whole number of any value; only 1 takes δ from the
+// wedge. Every other value keeps α and δ as lines 3 and 4 give them (here
+// α 12.0 in place of the example's 0.0, δ 15.0).
+TEST_F(TrialWedgeInputTest, SwitchOtherThanOneKeepsTheAngleAndTheFriction) {
+  const int switches[] = {0, 2, -1};
+  for (int value : switches) {
+    SCOPED_TRACE(value);
+    std::vector<std::string> lines = example_lines();
+    lines[2] = "12.0";
+    lines[4] = std::to_string(value);
+    write_file("kusabi.dat", joined(lines));
+    reset_trial_wedge_input();
+    read_trial_wedge_input();
+    EXPECT_EQ(g_trial_wedge_input.friction_from_wedge, value);
+    EXPECT_EQ(g_trial_wedge_input.wall_angle, 12.0);
+    EXPECT_EQ(g_trial_wedge_input.wall_friction, 15.0);
+  }
+}
+
+struct NotPositiveCase {
+  const char* what;
+  double WedgeData::*member;
+  double value;
+  const char8_t* message;
+};
+
+// The wall width B (line 2), γ (line 7) and γ' (line 8) of 0 or less are
+// refused as H is: a wedge of no or negative weight gives a Pa of no
+// meaning (γ' -10 turns the water part of every wedge into an uplift).
+TEST_F(TrialWedgeInputTest, WidthAndUnitWeightsOfZeroOrLessAreRefused) {
+  const NotPositiveCase cases[] = {
+      {"H 0", &WedgeData::wall_height, 0.0,
+       u8"KUSABI.DAT の 1 行目の壁の高さ H (0.000) が 0 以下です。"},
+      {"B 0", &WedgeData::base_width, 0.0,
+       u8"KUSABI.DAT の 2 行目の壁の幅 B (0.000) が 0 以下です。"},
+      {"B -2.5", &WedgeData::base_width, -2.5,
+       u8"KUSABI.DAT の 2 行目の壁の幅 B (-2.500) が 0 以下です。"},
+      {"γ 0", &WedgeData::unit_weight, 0.0,
+       u8"KUSABI.DAT の 7 行目の湿潤単位体積重量 γ (0.000) が 0 以下です。"},
+      {"γ -18", &WedgeData::unit_weight, -18.0,
+       u8"KUSABI.DAT の 7 行目の湿潤単位体積重量 γ (-18.000) が 0 以下です。"},
+      {"γ' 0", &WedgeData::unit_weight_sub, 0.0,
+       u8"KUSABI.DAT の 8 行目の水中単位体積重量 γ' (0.000) が 0 以下です。"},
+      {"γ' -10", &WedgeData::unit_weight_sub, -10.0,
+       u8"KUSABI.DAT の 8 行目の水中単位体積重量 γ' (-10.000) が 0 以下です。"},
+  };
+  for (const NotPositiveCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    WedgeData data = level_ground_wall();
+    data.*c.member = c.value;
+    write_file("kusabi.dat", kusabi_dat_text(data));
+    expect_refused_with(run_catching_end([] { read_trial_wedge_input(); }), c.message);
+  }
+  // The least positive values are taken.
+  WedgeData data = level_ground_wall();
+  data.base_width = 0.001;
+  data.unit_weight = 0.001;
+  data.unit_weight_sub = 0.001;
+  read_data(data);
+  EXPECT_EQ(g_trial_wedge_input.unit_weight_sub, 0.001);
 }
 
 // The front end may write the name in capitals.

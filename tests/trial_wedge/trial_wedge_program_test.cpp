@@ -68,6 +68,24 @@ TEST_F(TrialWedgeProgramTest, MissingInputEndsWithExitCodeOneAndKeepsModeFlag) {
   EXPECT_FALSE(file_exists("kusabi.pdt"));
 }
 
+// The example with line 3 (α) deleted: read one line early, the file would
+// give Pa 0.000 with exit code 0. The reader refuses it at line 5, which
+// then holds φ "30.0" where the switch belongs: exit code 1, no "mode.flg"
+// written and no output.
+TEST_F(TrialWedgeProgramTest, DamagedInputEndsWithExitCodeOneWithoutModeFlag) {
+  copy_data_set(examples_folder() / "deep_mixing_wall");
+  std::string text = read_file("kusabi.dat");
+  const std::size_t line_3 = text.find('\n', text.find('\n') + 1) + 1;
+  text.erase(line_3, text.find('\n', line_3) + 1 - line_3);
+  write_file("kusabi.dat", text);
+  EXPECT_EQ(run_entry(), 1);
+  EXPECT_EQ(boxes,
+            utf8(u8"[error] KUSABI.DAT の 5 行目の 1 番目の値 30.0 が整数ではありません。\n"));
+  EXPECT_FALSE(file_exists("mode.flg"));
+  EXPECT_FALSE(file_exists("kusabi.ans"));
+  EXPECT_FALSE(file_exists("kusabi.pdt"));
+}
+
 // Every file the program writes on its example, against the recorded
 // digests (see tests/support/run_digests.h).
 TEST_F(TrialWedgeProgramTest, ExampleWritesTheRecordedFiles) {
