@@ -51,6 +51,9 @@ class ConditionLineReader {
   // nothing but blanks after the last. A line read out of step (one missing
   // or repeated before it) is thus refused where its values first differ.
   int read_exact_values(const char* format, ...) __attribute__((format(scanf, 2, 3)));
+  // The same for the line last read (nothing after a missing line): a line
+  // read first to see whether a part of the file begins there.
+  int scan_exact_values(const char* format, ...) __attribute__((format(scanf, 2, 3)));
   // Reads the next line as a text: the line end removed (cut_line_end), then
   // copied into `field` (of `field_size` bytes) and cut after `max_bytes`
   // bytes, even inside a double-byte character. A missing line leaves the
@@ -95,6 +98,7 @@ class ConditionLineReader {
 
  private:
   LineScan scan_checked(const char* format, std::va_list targets);
+  int convert_line(const char* format, std::va_list targets, bool exact);
   void refuse_layout_fault(const LineScan& scan, const char* format) const;
 
   LineReader lines_;
