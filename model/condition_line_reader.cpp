@@ -6,26 +6,6 @@
 #include "model/line_trimming.h"
 #include "model/status_word.h"
 
-namespace {
-
-// A text of the line as a message shows it: at most SHOWN_BYTES bytes,
-// then "..." when it was cut.
-struct ShownText {
-  static constexpr int SHOWN_BYTES = 40;
-  char text[SHOWN_BYTES + 4];
-  ShownText(const char* from, int length) {
-    std::snprintf(text, sizeof text, "%.*s%s", length < SHOWN_BYTES ? length : SHOWN_BYTES,
-                  from, length > SHOWN_BYTES ? "..." : "");
-  }
-};
-
-// A line without its line end, as a message shows it.
-ShownText shown_line(const char* line) {
-  return ShownText(line, static_cast<int>(std::strcspn(line, "\r\n")));
-}
-
-}  // namespace
-
 ConditionLineReader::ConditionLineReader(std::FILE* file, const char* file_title)
     : lines_(file), file_title_(file_title) {}
 
@@ -85,9 +65,8 @@ const char* surplus_text(const char* at) {
 
 // Converts the values of the line last read; a value out of range refuses
 // the file, naming the value as it stands in the line.
-LineScan ConditionLineReader::scan_checked(const char* format, std::va_list targets) {
-  last_scan_ = scan_line_values_v(line_, format, targets);
-  const LineScan& scan = last_scan_;
+LineScan ConditionLineReader::scan_checked(const char* format, std::va_list targets) const {
+  const LineScan scan = scan_line_values_v(line_, format, targets);
   if (scan.out_of_range_at < 0) return scan;
   char value[SHOWN_BYTES + 4];
   show_value(value, sizeof value, line_ + scan.out_of_range_at, ",\n");
@@ -142,7 +121,6 @@ int ConditionLineReader::convert_line(const char* format, std::va_list targets, 
 }
 
 int ConditionLineReader::read_values(const char* format, ...) {
-  last_scan_ = LineScan{};
   read_line();
   std::va_list targets;
   va_start(targets, format);
@@ -152,7 +130,6 @@ int ConditionLineReader::read_values(const char* format, ...) {
 }
 
 int ConditionLineReader::scan_values(const char* format, ...) {
-  last_scan_ = LineScan{};
   std::va_list targets;
   va_start(targets, format);
   const int converted = convert_line(format, targets, false);
@@ -226,25 +203,4 @@ void ConditionLineReader::check_count_limit(int count, int maximum, const char* 
   std::snprintf(message, sizeof message, "%s の%s (%d) が範囲外です。\n上限は %d です。",
                 file_title_, item, count, maximum);
   fail_with_error_box(message);
-}
-
-void ConditionLineReader::check_count_line(const char* item) const {
-  const char* rest = line_ + last_scan_.stopped_at;
-  if (last_scan_.converted >= 1 && rest[std::strspn(rest, " \t\r\n")] == '\0') return;
-  char what[256];
-  std::snprintf(what, sizeof what,
-                "の%sが読み取れません。\n"
-                "行の内容は「%s」です。整数 1 つだけの行が必要です。",
-                item, shown_line(line_).text);
-  refuse_line(what);
-}
-
-void ConditionLineReader::check_values_converted(int expected, const char* item) const {
-  if (last_scan_.converted >= expected) return;
-  char what[256];
-  std::snprintf(what, sizeof what,
-                "の%sの %d 番目の値が読み取れません。\n"
-                "行の内容は「%s」です。1 行に値が %d 個必要です。",
-                item, last_scan_.converted + 1, shown_line(line_).text, expected);
-  refuse_line(what);
 }

@@ -81,23 +81,13 @@ class ConditionLineReader {
   void check_count(int count, int minimum, int maximum, const char* item) const;
   // The same for a count that may not exceed `maximum`.
   void check_count_limit(int count, int maximum, const char* item) const;
-  // Refuses the file unless the line last read holds a whole number and
-  // nothing else but blanks: a count tells how many lines follow, so a line
-  // of another kind taken for a count ("3.000,0.600,..." stops "%d" at the
-  // point) would read every later line out of step.
-  void check_count_line(const char* item) const;
-  // Refuses the file unless the first `expected` values of the line last
-  // read converted: a line whose values the layout requires, so that a
-  // line of another kind (a count in place of a row of values) is never
-  // taken for it. Surplus values are ignored, as on every line.
-  void check_values_converted(int expected, const char* item) const;
 
   // Refuses the file with an "error" box "<file> の <n> 行目<what>" naming
   // the line last read, then status -1.
   [[noreturn]] void refuse_line(const char* what) const;
 
  private:
-  LineScan scan_checked(const char* format, std::va_list targets);
+  LineScan scan_checked(const char* format, std::va_list targets) const;
   int convert_line(const char* format, std::va_list targets, bool exact);
   void refuse_layout_fault(const LineScan& scan, const char* format) const;
 
@@ -107,5 +97,4 @@ class ConditionLineReader {
   bool has_line_ = false;
   int line_number_ = 0;
   char line_[LINE_BUFFER_SIZE] = {};
-  LineScan last_scan_;  // how the values of the line last read converted
 };

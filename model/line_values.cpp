@@ -211,7 +211,6 @@ LineScan scan_line_values_v(const char* line, const char* format, std::va_list t
   }
   if (!value_failed) note_rest_of_line(scan, line, text, last, *format == '\0');
   va_end(remaining);
-  scan.stopped_at = static_cast<int>(text - line);
   return scan;
 }
 

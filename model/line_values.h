@@ -40,10 +40,6 @@ struct LineScan {
   // in the line; -1 when no value was out of range.
   int out_of_range_at = -1;
   bool out_of_range_is_real = false;  // a real ("%f", "%lf") or an integer ("%d")
-  // Where conversion stopped: the first character of the line that the
-  // format did not take (the value or separator that did not match, or what
-  // follows the last value when the whole format matched).
-  int stopped_at = 0;
   // The departure from the layout (None for a value out of range, which is
   // reported above), the value it concerns (1 for the first; for surplus
   // values the number of values of the format) and where the text at fault

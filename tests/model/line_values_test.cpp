@@ -139,40 +139,6 @@ TEST(LineValuesTest, ValuesOutsideTheDesignDataRangeStopTheLineAndAreReported) {
   }
 }
 
-struct StopCase {
-  const char* line;
-  const char* format;  // at most two conversions
-  int stopped_at;
-};
-
-// Where the conversion stopped tells a reader what the line holds beyond
-// its values: a count "3" is all its line, "3.0" or "3,4" are not.
-TEST(LineValuesTest, ReportsWhereTheConversionStopped) {
-  const StopCase cases[] = {
-      // The whole format matched: just after the value, or after the blanks
-      // that a trailing "\n" of the format takes.
-      {"3\n", "%d", 1},
-      {" 3 \n", "%d", 2},
-      {"1,2\n", "%lf,%lf\n", 4},
-      // "%d" stops at the point, a comma that is not there at the line end,
-      // a value that does not convert where it begins (after its blanks).
-      {"3.0\n", "%d", 1},
-      {"3,4\n", "%d", 1},
-      {"1.5\n", "%lf,%lf", 3},
-      {"1, x\n", "%lf,%lf", 3},
-      // An empty line: the line feed is a blank before the missing value.
-      {"\n", "%d", 1},
-  };
-  for (const StopCase& c : cases) {
-    SCOPED_TRACE(c.line);
-    double d[2] = {UNSET, UNSET};
-    int n = -7;
-    const LineScan result = c.format[1] == 'd' ? scan(c.line, c.format, &n)
-                                               : scan(c.line, c.format, &d[0], &d[1]);
-    EXPECT_EQ(result.stopped_at, c.stopped_at);
-  }
-}
-
 struct LayoutCase {
   const char* line;
   const char* format;  // at most three conversions, all of one kind
