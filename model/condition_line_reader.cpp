@@ -115,32 +115,47 @@ void ConditionLineReader::refuse_layout_fault(const LineScan& scan, const char* 
   refuse_line(what);
 }
 
+// Converts the values of the line last read (nothing after a missing line);
+// when `exact`, a line that departs from the layout of `format` is refused.
+int ConditionLineReader::convert_line(const char* format, std::va_list targets, bool exact) {
+  if (!has_line_) return 0;
+  const LineScan scan = scan_checked(format, targets);
+  if (exact) refuse_layout_fault(scan, format);
+  return scan.converted;
+}
+
 int ConditionLineReader::read_values(const char* format, ...) {
-  if (!read_line()) return 0;
+  read_line();
   std::va_list targets;
   va_start(targets, format);
-  const LineScan scan = scan_checked(format, targets);
+  const int converted = convert_line(format, targets, false);
   va_end(targets);
-  return scan.converted;
+  return converted;
 }
 
 int ConditionLineReader::scan_values(const char* format, ...) {
-  if (!has_line_) return 0;
   std::va_list targets;
   va_start(targets, format);
-  const LineScan scan = scan_checked(format, targets);
+  const int converted = convert_line(format, targets, false);
   va_end(targets);
-  return scan.converted;
+  return converted;
 }
 
 int ConditionLineReader::read_exact_values(const char* format, ...) {
-  if (!read_line()) return 0;
+  read_line();
   std::va_list targets;
   va_start(targets, format);
-  const LineScan scan = scan_checked(format, targets);
+  const int converted = convert_line(format, targets, true);
   va_end(targets);
-  refuse_layout_fault(scan, format);
-  return scan.converted;
+  return converted;
+}
+
+int ConditionLineReader::scan_exact_values(const char* format, ...) {
+  std::va_list targets;
+  va_start(targets, format);
+  const int converted = convert_line(format, targets, true);
+  va_end(targets);
+  return converted;
 }
 
 void ConditionLineReader::read_text(char* field, int field_size, int max_bytes) {
@@ -192,13 +207,6 @@ void ConditionLineReader::check_count_limit(int count, int maximum, const char* 
   std::snprintf(message, sizeof message, "%s の%s (%d) が範囲外です。\n上限は %d です。",
                 file_title_, item, count, maximum);
   fail_with_error_box(message);
-}
-
-void ConditionLineReader::check_count_converted(int converted, const char* item) const {
-  if (converted >= 1) return;
-  char what[256];
-  std::snprintf(what, sizeof what, "の%sが読み取れません。", item);
-  refuse_line(what);
 }
 
 // The start of value number `field` of the line last read: the values are

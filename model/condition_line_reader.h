@@ -57,6 +57,9 @@ class ConditionLineReader {
   // nothing but blanks after the last. A line read out of step (one missing
   // or repeated before it) is thus refused where its values first differ.
   int read_exact_values(const char* format, ...) __attribute__((format(scanf, 2, 3)));
+  // The same for the line last read (nothing after a missing line): a line
+  // read first to see whether a part of the file begins there.
+  int scan_exact_values(const char* format, ...) __attribute__((format(scanf, 2, 3)));
   // Reads the next line as a text: the line end removed (cut_line_end), then
   // copied into `field` (of `field_size` bytes) and cut after `max_bytes`
   // bytes, even inside a double-byte character. A missing line leaves the
@@ -84,9 +87,6 @@ class ConditionLineReader {
   void check_count(int count, int minimum, int maximum, const char* item) const;
   // The same for a count that may not exceed `maximum`.
   void check_count_limit(int count, int maximum, const char* item) const;
-  // Refuses the file when the line last read does not begin with an integer
-  // (a count that tells how many lines follow).
-  void check_count_converted(int converted, const char* item) const;
   // Refuses the file when `value`, converted from value number `field` (0 the
   // first) of the line last read, is below 0: an "error" box naming the
   // file, the line, the item and the value as it stands in the line, then
@@ -100,6 +100,7 @@ class ConditionLineReader {
 
  private:
   LineScan scan_checked(const char* format, std::va_list targets) const;
+  int convert_line(const char* format, std::va_list targets, bool exact);
   void refuse_layout_fault(const LineScan& scan, const char* format) const;
   const char* value_in_line(int field) const;
 

@@ -30,6 +30,7 @@ struct BlockReading {
   int level_count = 0;
 };
 
+// Names a count of a check point's part of a block in messages.
 struct PointItem {
   char text[96];
   PointItem(int case_index, int point, const char* item) {
@@ -38,37 +39,43 @@ struct PointItem {
   }
 };
 
+// A segment line (source 1) and a resultant line (source 2): four values and
+// nothing else, as every line of a block holds exactly its values. A count
+// line in their place, or a row where a count belongs (a line of the block
+// left out or doubled), is refused instead of read out of step.
+constexpr const char* ROW_FORMAT = "%lf,%lf,%lf,%lf\n";
+
 // Source 1: the number of levels, then one line per segment between two
 // levels: top level, bottom level, top intensity, bottom intensity.
 void read_intensities(ConditionLineReader& in, BlockReading& reading, EarthPressureInput& record,
                       int point) {
-  in.check_count_converted(in.read_values("%d", &reading.level_count),
-                           PointItem(reading.case_index, point, "土圧強度の点数").text);
+  in.read_exact_values("%d", &reading.level_count);
   in.check_count(reading.level_count, 1, MAX_GIVEN_SEGMENTS + 1,
                  PointItem(reading.case_index, point, "土圧強度の点数").text);
   for (int k = 0; k < reading.level_count - 1; ++k)
-    in.read_values("%lf,%lf,%lf,%lf\n", &record.level[k][0], &record.level[k][1],
-                   &record.intensity[k][0], &record.intensity[k][1]);
+    in.read_exact_values(ROW_FORMAT, &record.level[k][0], &record.level[k][1],
+                         &record.intensity[k][0], &record.intensity[k][1]);
 }
 
 // Source 2: one line with the vertical force, the horizontal force, the
 // moment of the vertical force and the moment of the horizontal force.
 void read_resultants(ConditionLineReader& in, EarthPressureInput& record) {
   double* resultant = record.resultant;
-  in.read_values("%lf,%lf,%lf,%lf\n", &resultant[RESULTANT_VERTICAL],
-                 &resultant[RESULTANT_HORIZONTAL], &resultant[RESULTANT_VERTICAL_MOMENT],
-                 &resultant[RESULTANT_HORIZONTAL_MOMENT]);
+  in.read_exact_values(ROW_FORMAT, &resultant[RESULTANT_VERTICAL],
+                       &resultant[RESULTANT_HORIZONTAL], &resultant[RESULTANT_VERTICAL_MOMENT],
+                       &resultant[RESULTANT_HORIZONTAL_MOMENT]);
 }
 
 // A block, its case line read: the number of check points, then check
-// points 0, 1, 2 ... in order. Every line of a block is required, and its
-// counts must convert: each tells how many lines follow.
+// points 0, 1, 2 ... in order. Every line of a block is required; a count
+// line holds one whole number and nothing else, since it tells how many
+// lines follow.
 void read_case_block(ConditionLineReader& in, BlockReading& reading) {
-  in.check_count_converted(in.scan_values("%d", &reading.case_index), "ケース番号");
+  in.scan_exact_values("%d", &reading.case_index);
   in.check_count(reading.case_index, 0, GIVEN_PRESSURE_CASES - 1, "ケース番号");
   char item[64];
   std::snprintf(item, sizeof item, "ケース %d の検討点数", reading.case_index);
-  in.check_count_converted(in.read_values("%d", &reading.point_count), item);
+  in.read_exact_values("%d", &reading.point_count);
   in.check_count(reading.point_count, 0, GIVEN_PRESSURE_CHECK_POINTS, item);
   for (int point = 0; point < reading.point_count; ++point) {
     EarthPressureInput& record = g_dap_store[reading.case_index][point];

@@ -4,7 +4,8 @@
 // into g_dap_store, by the layout that g_earth_pressure_source selects:
 // 1 intensities per soil segment, 2 resultant forces and moments. The
 // intensities of every record are cleared first, whatever the source; for
-// a source other than 1 and 2 nothing is read. A missing file, a case index,
-// check-point count or level count beyond its table ends the run with an
-// "error" box and status -1.
+// a source other than 1 and 2 nothing is read. A missing file, a line that
+// does not hold exactly its values (a count line one whole number, a segment
+// or resultant line its four numbers) or a count beyond its table ends the
+// run with an "error" box naming the line, and status -1.
 void read_given_earth_pressures();

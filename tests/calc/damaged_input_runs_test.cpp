@@ -186,7 +186,18 @@ TEST_F(DamagedInputRunTest, DamageThatWouldBeReadWrongIsRefused) {
        u8"土圧入力ファイル (GVRDAP.CAL) が途中で終わっています。\n6 行目がありません。"},
       {"given pressures with abc as a count", GIVEN_INTENSITIES,
        replace_line("GVRDAP.CAL", 3, "abc"),
-       u8"土圧入力ファイル (GVRDAP.CAL) の 3 行目のケース 2 の検討点数が読み取れません。"},
+       u8"土圧入力ファイル (GVRDAP.CAL) の 3 行目の 1 番目の値 abc が数値ではありません。"},
+      // Line 6 is the second segment of the first check point; line 7, the
+      // level count "3" of the second, would be read as that segment.
+      {"given pressures with a segment line deleted", GIVEN_INTENSITIES,
+       delete_line("GVRDAP.CAL", 6),
+       u8"土圧入力ファイル (GVRDAP.CAL) の 6 行目の 2 番目の値がありません。\n"
+       u8"この行の値は 4 個です。"},
+      // Doubled, the same line comes where the level count of the second
+      // check point belongs: "%d" would take the 0 of "0.600".
+      {"given pressures with a segment line doubled", GIVEN_INTENSITIES,
+       duplicate_line("GVRDAP.CAL", 6),
+       u8"土圧入力ファイル (GVRDAP.CAL) の 7 行目の 1 番目の値 0.600 が整数ではありません。"},
       {"given pressures empty", GIVEN_INTENSITIES, replace_file("GVRDAP.CAL", ""),
        u8"土圧入力ファイル (GVRDAP.CAL) が途中で終わっています。\n1 行目がありません。"},
   };

@@ -69,7 +69,8 @@ struct ExactLineCase {
 // read_values takes a line as it always has (surplus values ignored, a
 // missing value left unset); read_exact_values refuses the same line when it
 // does not hold exactly the values of its format, naming the file, the line
-// and the value. The format ends in "\n", as some condition files' do.
+// and the value, and so does scan_exact_values on the line already read.
+// The format ends in "\n", as some condition files' do.
 TEST_F(ConditionLineReaderTest, ExactReadRefusesLineNotHoldingTheValuesOfItsFormat) {
   const ExactLineCase cases[] = {
       {"1.5,2.5\n", 2, nullptr},
@@ -93,18 +94,29 @@ TEST_F(ConditionLineReaderTest, ExactReadRefusesLineNotHoldingTheValuesOfItsForm
       ConditionLineReader in(open_input_file("test.cal"), TITLE);
       EXPECT_EQ(in.read_values("%lf,%lf\n", &a, &b), c.converted);
     }
-    const RunOutcome outcome = run_catching_end([&] {
-      ConditionLineReader in(open_input_file("test.cal"), TITLE);
-      in.read_exact_values("%lf,%lf\n", &a, &b);
-    });
-    if (c.refusal == nullptr) {
-      EXPECT_EQ(outcome.exit_code, -100) << outcome.shown;  // returned
-      EXPECT_EQ(b, 2.5);
-      continue;
+    // Read by read_exact_values, or read first and scanned by
+    // scan_exact_values.
+    for (const bool line_read_first : {false, true}) {
+      SCOPED_TRACE(line_read_first ? "scan_exact_values" : "read_exact_values");
+      b = 0.0;
+      const RunOutcome outcome = run_catching_end([&] {
+        ConditionLineReader in(open_input_file("test.cal"), TITLE);
+        if (!line_read_first) {
+          in.read_exact_values("%lf,%lf\n", &a, &b);
+          return;
+        }
+        in.read_line();
+        in.scan_exact_values("%lf,%lf\n", &a, &b);
+      });
+      if (c.refusal == nullptr) {
+        EXPECT_EQ(outcome.exit_code, -100) << outcome.shown;  // returned
+        EXPECT_EQ(b, 2.5);
+        continue;
+      }
+      EXPECT_EQ(outcome.exit_code, 1);
+      EXPECT_EQ(outcome.status_word, "-1\n");
+      EXPECT_EQ(outcome.shown, utf8(u8"[error] ") + utf8(c.refusal) + "\n");
     }
-    EXPECT_EQ(outcome.exit_code, 1);
-    EXPECT_EQ(outcome.status_word, "-1\n");
-    EXPECT_EQ(outcome.shown, utf8(u8"[error] ") + utf8(c.refusal) + "\n");
   }
 }
 

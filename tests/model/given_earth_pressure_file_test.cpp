@@ -128,8 +128,8 @@ TEST_F(GivenEarthPressureFileTest, OnlyTheCaseLineTestsTheEndOfTheFile) {
 }
 
 // The given pressures are the earth pressure of the run: a block must be
-// complete and its counts (case, check points, levels) must convert, or the
-// file is refused with the line named. An empty file or one of random bytes
+// complete and its counts (case, check points, levels) must be numbers, or
+// the file is refused with the line and the value named. An empty file or one of random bytes
 // gives no pressures at all, so it is refused too.
 TEST_F(GivenEarthPressureFileTest, IncompleteBlocksAndCountsThatDoNotConvertAreRefused) {
   const RefusalCase cases[] = {
@@ -138,15 +138,63 @@ TEST_F(GivenEarthPressureFileTest, IncompleteBlocksAndCountsThatDoNotConvertAreR
       {1, "title\n7\n2\n3\n1,0,2,4\n", u8" が途中で終わっています。\n6 行目がありません。"},
       {2, "title\n1\n", u8" が途中で終わっています。\n3 行目がありません。"},
       {2, "title\n1\n2\n1,2,3,4\n", u8" が途中で終わっています。\n5 行目がありません。"},
-      {2, "title\nabc\n1\n1,2,3,4\n", u8" の 2 行目のケース番号が読み取れません。"},
-      {2, "title\n1\nabc\n", u8" の 3 行目のケース 1 の検討点数が読み取れません。"},
-      {1, "title\n0\n1\nabc\n",
-       u8" の 4 行目のケース 0 の 1 番目の検討点の土圧強度の点数が読み取れません。"},
-      // A blank line inside the file is a case line that does not convert.
-      {2, "title\n\n1\n1\n1,2,3,4\n", u8" の 2 行目のケース番号が読み取れません。"},
-      {1, "\x01\x02\xff\xfe\n\x13\x37\x80\n", u8" の 2 行目のケース番号が読み取れません。"},
+      {2, "title\nabc\n1\n1,2,3,4\n", u8" の 2 行目の 1 番目の値 abc が数値ではありません。"},
+      {2, "title\n1\nabc\n", u8" の 3 行目の 1 番目の値 abc が数値ではありません。"},
+      {1, "title\n0\n1\nabc\n", u8" の 4 行目の 1 番目の値 abc が数値ではありません。"},
+      // A blank line inside the file is a case line without its value.
+      {2, "title\n\n1\n1\n1,2,3,4\n",
+       u8" の 2 行目の 1 番目の値がありません。\nこの行の値は 1 個です。"},
+      {1, "\x01\x02\xff\xfe\n\x13\x37\x80\n", u8" の 2 行目の 1 番目の値 "},
   };
   for (const RefusalCase& c : cases) expect_file_refused(c);
+}
+
+// Each count tells how many lines follow, so a line of the wrong kind in its
+// place (a line left out or doubled, a count written as a real) would read
+// every later line out of step: a count line holds one whole number and
+// nothing else, a segment or resultant line its four numbers and nothing
+// else. Each damaged file below was read to the end without these rules.
+TEST_F(GivenEarthPressureFileTest, LinesThatDoNotHoldTheirLayoutAreRefused) {
+  const RefusalCase cases[] = {
+      // Case 1, two points of two levels each, the segment line of a (line 5,
+      // "3.0,1.0,0.0,5.5") left out: b's level count "2" comes where a's
+      // segment belongs; "%lf" takes the 2, then the line ends where the
+      // comma before the second value belongs. Read on, b's segment
+      // "1.0,-2.0,0.0,9.0" would give b one level ("%d" stops at the point).
+      {1, "title\n1\n2\n2\n2\n1.0,-2.0,0.0,9.0\n",
+       u8" の 5 行目の 2 番目の値がありません。\nこの行の値は 4 個です。"},
+      // A segment line doubled (line 5): the second copy comes where b's
+      // level count belongs; "%d" takes the 3 of "3.0" and stops at the point.
+      {1, "title\n1\n2\n2\n3.0,1.0,0.0,5.5\n3.0,1.0,0.0,5.5\n2\n1.0,-2.0,0.0,9.0\n",
+       u8" の 6 行目の 1 番目の値 3.0 が整数ではありません。"},
+      // Counts written as reals: "%d" would take 2, 1 and 0.
+      {1, "title\n0\n1\n2.0\n3.0,1.0,0.0,5.5\n",
+       u8" の 4 行目の 1 番目の値 2.0 が整数ではありません。"},
+      {2, "title\n3\n1.5\n1,2,3,4\n", u8" の 3 行目の 1 番目の値 1.5 が整数ではありません。"},
+      {2, "title\n0.9\n1\n1,2,3,4\n", u8" の 2 行目の 1 番目の値 0.9 が整数ではありません。"},
+      // A segment line and a resultant line with three values.
+      {1, "title\n0\n1\n2\n3.0,1.0,0.0\n",
+       u8" の 5 行目の 4 番目の値がありません。\nこの行の値は 4 個です。"},
+      {2, "title\n6\n2\n1,2,3,4\n5,6,7\n",
+       u8" の 5 行目の 4 番目の値がありません。\nこの行の値は 4 個です。"},
+      // A value in the middle that is not a number.
+      {1, "title\n0\n1\n2\n3.0,abc,0.0,5.5\n",
+       u8" の 5 行目の 2 番目の値 abc が数値ではありません。"},
+      // A count line and a segment line with a surplus value.
+      {1, "title\n0\n1\n2,5\n3.0,1.0,0.0,5.5\n",
+       u8" の 4 行目に余分な値 5 があります。\nこの行の値は 1 個です。"},
+      {1, "title\n5\n1\n2\n3.0,1.0,0.0,5.5,99\n",
+       u8" の 5 行目に余分な値 99 があります。\nこの行の値は 4 個です。"},
+  };
+  for (const RefusalCase& c : cases) expect_file_refused(c);
+}
+
+// Blanks around a count or a row are read as on every data line.
+TEST_F(GivenEarthPressureFileTest, BlanksAroundCountsAndRowsAreRead) {
+  read(1, "title\n 5\n1 \r\n\t2\t\n3.0,1.0,0.0,5.5 \n");
+  EXPECT_EQ(g_dap_store[5][0].level[0][1], 1.0);
+  EXPECT_EQ(g_dap_store[5][0].intensity[0][1], 5.5);
+  EXPECT_EQ(g_dap_store[5][0].level[1][0], 0.0);
 }
 
 TEST_F(GivenEarthPressureFileTest, LargestIndicesAndCountsAreAccepted) {
