@@ -394,8 +394,10 @@ void write_summary_page(const char* name, const CaseResult& result, int slot) {
   draw_case_title(&page, l);
   text(&page, EDGES.x[12] - 3 * CHAR_SIZE / 2, TABLE_TOP + 2 * CHAR_SIZE + 35, "安全率");
   for (int p = 0; p < l.check_points; ++p) draw_check_point(&page, l, p);
-  draw_bearing_block(&page, l, 0);
-  if (result.bearing_valid[1] != 0.0) draw_bearing_block(&page, l, 1);
+  // A variant that was not computed, or whose bearing check was cancelled
+  // (its reaction came out negative), has no block.
+  for (int v = 0; v < 2; ++v)
+    if (result.bearing_valid[v] != 0.0) draw_bearing_block(&page, l, v);
   finish_drawing_page(&page);
 }
 

@@ -364,6 +364,32 @@ TEST_F(ResultSummaryDrawingTest, EverySectionHasItsLettersAndGroundLines) {
   EXPECT_EQ(page.substr(start), expected);
 }
 
+// A variant whose bearing check was cancelled (its reaction came out
+// negative, validity 0) has no bearing block, as a variant not computed:
+// with variant 0 cancelled only variant 1's block stands, at x 2127 under
+// its caption (L0 = 2470, as on the whole page); with both cancelled (and
+// no row for variant 1, w = 0) the page ends with the table, whose last
+// rules close the totals row of check point 1 at 760 + 15·95 = 2185.
+TEST_F(ResultSummaryDrawingTest, CancelledBearingCheckHasNoBlock) {
+  CaseResult& c = g_case_results[0];
+  c.bearing_valid[0] = 0.0;
+  write_result_summary_drawing();
+  std::string page = read_file("M_KEKKA0.PZK");
+  EXPECT_EQ(page.find("〔壁体上の上載荷重を考慮しない場合〕"), std::string::npos) << page;
+  EXPECT_EQ(page.find(K(10, 2560, "  壁体底面反力")), std::string::npos) << page;
+  EXPECT_NE(page.find(K(2127, 2465, "〔壁体上の上載荷重を考慮した場合〕") +
+                      K(2127, 2560, "  壁体底面反力")),
+            std::string::npos)
+      << page;
+
+  c.bearing_valid[1] = 0.0;
+  write_result_summary_drawing();
+  page = read_file("M_KEKKA0.PZK");
+  const std::string table_end = L(3745, 2185, 3745, 2090) + L(3990, 2185, 3990, 2090);
+  ASSERT_GE(page.size(), table_end.size());
+  EXPECT_EQ(page.substr(page.size() - table_end.size()), table_end) << page;
+}
+
 // The list names the page of every computed slot in order; without any it
 // holds its title, its header and the end.
 TEST_F(ResultSummaryDrawingTest, ListNamesThePagesOfTheComputedCases) {
