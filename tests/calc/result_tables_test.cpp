@@ -336,8 +336,9 @@ TEST_F(ResultTablesTest, NegativeBaseReactionIsCarriedAsNotComputed) {
 
   write_result_csv(0, pair);
   // Validity 0 of both variants; the base line of variant 0, which every
-  // block has, keeps its p1; no section line of either variant (today's
-  // table had "1,1", the sand-over-clay line with qa = P1' = 0.000).
+  // block has, keeps its p1; no section line of either variant (a valid
+  // variant here would have the sand-over-clay line with qa = P1' = 0.000,
+  // its bearing check never made).
   const std::string result = read_file("GVRRES.CSV");
   const std::string result_tail =
       "   1.250,   1.200,   1.800,   1.200\n"
