@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "calc/side_file_reaction.h"
 #include "model/design_model.h"
 #include "report/progress.h"
 #include "run/case_globals.h"
@@ -199,15 +200,16 @@ void capture_sweep_trial(SweepTrial& trial, const BearingResult pair[2]) {
 
 void capture_caisson_bearing(const BearingResult pair[2]) {
   CaissonBearingValues& values = g_caisson_detail_bearing[g_seismic_case ? 1 : 0];
-  values.p1 = pair[0].p1;
-  values.p2 = pair[0].p2;
-  values.b = pair[0].reaction_width;
-  values.reaction_case = pair[0].reaction_case;
+  const BearingResult& reaction = side_file_reaction(pair[0]);
+  values.p1 = reaction.p1;
+  values.p2 = reaction.p2;
+  values.b = reaction.reaction_width;
+  values.reaction_case = reaction.reaction_case;
 }
 
 void capture_ordinary_seismic_case(const BearingResult pair[2]) {
   const int slot = case_number();
-  capture_deep_mixing_record(slot, pair[0]);
+  capture_deep_mixing_record(slot, side_file_reaction(pair[0]));
   CaseResult result{};
   capture_common(result, pair);
   const double tide_levels[TIDE_COUNT] = {g_lwl, g_hwl};

@@ -16,11 +16,13 @@ void reset_case_results();
 void capture_sweep_trial(SweepTrial& trial, const BearingResult pair[2]);
 
 // After an L.W.L. case of a run with a caisson: the base reaction of the
-// condition `g_seismic_case` for the caisson side file.
+// condition `g_seismic_case` for the caisson side file (zeros when the
+// variant without the surcharge on the wall was not computed).
 void capture_caisson_bearing(const BearingResult pair[2]);
 
 // After each computed case of the ordinary/seismic pass: the deep-mixing
-// record and the case result of `case_number()`.
+// record (its reaction values 0 when the variant without the surcharge on
+// the wall was not computed) and the case result of `case_number()`.
 void capture_ordinary_seismic_case(const BearingResult pair[2]);
 
 // After each computed wave-recession case: the case result of `case_number()`

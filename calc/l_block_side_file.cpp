@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "calc/side_file_reaction.h"
 #include "calc/side_file_stem.h"
 #include "model/block_outline.h"
 #include "model/blocks_in_use.h"
@@ -197,7 +198,7 @@ void reset_l_block_side_data() { g_l_block_side_data = LBlockSideData{}; }
 int collect_l_block_pressures(int slot, BearingResult* bearing_pair) {
   if (slot < 0 || slot >= L_BLOCK_CASES) return 0;
   LBlockSideData& data = g_l_block_side_data;
-  const BearingResult& without_surcharge = bearing_pair[0];
+  const BearingResult& without_surcharge = side_file_reaction(bearing_pair[0]);
   data.reaction[slot][0] = without_surcharge.p1;
   data.reaction[slot][1] = without_surcharge.p2;
   data.reaction[slot][2] = without_surcharge.reaction_width;

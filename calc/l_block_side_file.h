@@ -53,7 +53,8 @@ extern LBlockSideData g_l_block_side_data;
 void reset_l_block_side_data();
 
 // Keeps the rows of case `slot` (L_BLOCK_*) from the last check point of the
-// case just computed and the bearing pair [0]. Returns 0.
+// case just computed and the bearing pair [0] (its reaction 0 when that
+// variant was not computed). Returns 0.
 int collect_l_block_pressures(int slot, BearingResult* bearing_pair);
 
 // Sets back_top_level from the outlines of the blocks in use. Returns 0.

@@ -381,6 +381,16 @@ void draw_bearing_block(DrawingPage* page, const SummaryLayout& l, int v) {
   }
 }
 
+// Variant 1 has its block once it has been computed. Variant 0 always has
+// one, unless its bearing check was cancelled (its reaction came out
+// negative): then it has none, as a variant not computed. Without a check
+// point no reaction was computed and nothing cancelled, and variant 0's
+// block stands with its zeros.
+bool has_bearing_block(const SummaryLayout& l, int v) {
+  if (l.result->bearing_valid[v] != 0.0) return true;
+  return v == 0 && l.check_points == 0;
+}
+
 // ---- The page -----------------------------------------------------------------
 
 void write_summary_page(const char* name, const CaseResult& result, int slot) {
@@ -394,8 +404,8 @@ void write_summary_page(const char* name, const CaseResult& result, int slot) {
   draw_case_title(&page, l);
   text(&page, EDGES.x[12] - 3 * CHAR_SIZE / 2, TABLE_TOP + 2 * CHAR_SIZE + 35, "安全率");
   for (int p = 0; p < l.check_points; ++p) draw_check_point(&page, l, p);
-  draw_bearing_block(&page, l, 0);
-  if (result.bearing_valid[1] != 0.0) draw_bearing_block(&page, l, 1);
+  for (int v = 0; v < 2; ++v)
+    if (has_bearing_block(l, v)) draw_bearing_block(&page, l, v);
   finish_drawing_page(&page);
 }
 

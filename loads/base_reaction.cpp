@@ -114,7 +114,10 @@ bool compute_reaction(BearingResult* r, const VariantTotals& t, double b, double
   return true;
 }
 
-void write_reaction_entries(std::FILE* list, const BearingResult* r, const VariantTotals& t) {
+// `stands`: the reaction is 0 or more everywhere under the base; when it is
+// not, the toe check fails whatever p1 is.
+void write_reaction_entries(std::FILE* list, const BearingResult* r, const VariantTotals& t,
+                            bool stands) {
   const double b = r->base_width, d = r->resultant_distance, e = r->eccentricity;
   write_page_entry_with_drawing(list, false,
                                 g_negative_eccentricity_reaction_mode == 0 ? "GVR_HSJ0.PFM"
@@ -166,7 +169,10 @@ void write_reaction_entries(std::FILE* list, const BearingResult* r, const Varia
   write_page_entry(list, false, "GVR_HSJ4.PFM");
   write_field_line(list, 0, "%8.3f", r->p1);
   write_field_line(list, 1, "%8.3f", allowable);
-  write_capacity_verdict(list, 2, r->p1, allowable);
+  if (stands)
+    write_capacity_verdict(list, 2, r->p1, allowable);
+  else
+    write_failed_verdict(list, 2, r->p1, allowable);
 }
 
 }  // namespace
@@ -177,7 +183,6 @@ int compute_base_reaction(BearingResult* result, int variant, std::FILE* page_li
   const VariantTotals t = totals_of(base, variant);
   const double b = g_stability_results[base].base_width[variant];
   BearingResult* r = result;
-  r->valid = 1;
   // V = 0 leaves d undefined: d = 0, as the stability check takes it.
   const double d = (t.v == 0.0) ? 0.0 : rnd0((t.mr - t.md) / t.v);
   const double e = rnd0(b / 2.0 - d);
@@ -195,8 +200,14 @@ int compute_base_reaction(BearingResult* result, int variant, std::FILE* page_li
   if (!finite) {
     r->half_effective_width = r->effective_pressure = r->effective_width = 0.0;
   }
-  write_reaction_entries(page_list, r, t);
-  if (!finite || r->p1 < 0.0 || r->p2 < 0.0) {
+  // A reaction that is negative somewhere, or that has no finite value,
+  // means the resultant lies outside the base: the wall does not stand on
+  // it. Its toe check fails, its bearing check is cancelled, and the variant
+  // counts as not computed.
+  const bool stands = finite && r->p1 >= 0.0 && r->p2 >= 0.0;
+  r->valid = stands ? 1 : 0;
+  write_reaction_entries(page_list, r, t, stands);
+  if (!stands) {
     show_message_box("error",
                      "壁体底面における地盤反力値がマイナスになりました。    \n"
                      "支持力検討、地盤反力図の帳票作成をキャンセルします。  ");

@@ -21,8 +21,11 @@ bool wall_surcharge_variant_exists();
 int run_bearing_pass(BearingResult* bearing_pair);
 
 // The base reaction of one variant into `result`, its entries in the open
-// page list and, when it is not negative, the bearing check by ground type.
-// With the reversed eccentricity and the resultant behind the base, a
-// "Waring" box asks whether to go on (No ends the run, status -1). 0, or -1
-// without a check point or after the negative-reaction message.
+// page list and, when it is not negative, the bearing check by ground type
+// (`valid` 1). A reaction that is negative or without a finite value fails
+// its toe check ("ＯＵＴ"), leaves `valid` 0 (the variant counts as not
+// computed) and shows the negative-reaction message. With the reversed
+// eccentricity and the resultant behind the base, a "Waring" box asks
+// whether to go on (No ends the run, status -1). 0, or -1 without a check
+// point or after the negative-reaction message.
 int compute_base_reaction(BearingResult* result, int variant, std::FILE* page_list);

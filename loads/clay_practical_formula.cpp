@@ -1,7 +1,5 @@
 #include "loads/clay_practical_formula.h"
 
-#include <cmath>
-
 #include "loads/thousandths.h"
 #include "model/design_model.h"
 #include "model/status_word.h"
@@ -21,13 +19,16 @@ constexpr double DEEP_CLAY = 0.4;             // H/B from which formula 1 applie
 }  // namespace
 
 double cohesion_at(double c_ref_value, double k, double c_ref_level, double level) {
-  return nearest_thousandth(c_ref_value + k * std::fabs(c_ref_level - level));
+  // Deeper than the reference level the clay is stronger, shallower weaker.
+  return nearest_thousandth(c_ref_value + k * (c_ref_level - level));
 }
 
 ClayFormula select_clay_formula(double k, double width, double c0) {
   if (g_design_standard == PORT_STANDARD) {
-    // A c0 of 0 is outside the range whatever k·B (k·B/0 is no number).
-    if (c0 == 0.0) stop_outside_range();
+    // A c0 of 0 or less, no strength at the top of the clay, is outside the
+    // range whatever k·B: k·B/0 is no number, and a negative k·B/c0 would
+    // pass the range test.
+    if (!(c0 > 0.0)) stop_outside_range();
     const double ratio = (width * k) / c0;
     if (!(ratio <= PORT_RANGE_LIMIT)) stop_outside_range();
     return {3, 1.018, 5.14, ratio};

@@ -24,7 +24,9 @@ struct BearingResult {
   double allowable_sand[MAX_GROUND_SECTIONS];  // qa of the first (sandy) layer (kN/m2)
   double allowable_clay[MAX_GROUND_SECTIONS];  // qa of the second (clay or improved) layer (kN/m2)
   int reaction_case;  // 0 trapezoid, 1 triangle, 2 uniform, 3 and 4 the same with reversed eccentricity
-  int valid;                                   // 1 once the variant has been computed
+  // 1 once the variant has been computed and reported; 0 while it has not,
+  // also when its reaction is negative and its bearing check was cancelled.
+  int valid;
   double half_effective_width;  // x (m)
   double effective_pressure;    // q' = (p1 + p2)·b/(4x) (kN/m2)
   double effective_width;       // 2x (m)

@@ -338,6 +338,33 @@ TEST_F(CaseCaptureTest, CaissonBearingValuesOfTheConditionFromTheVariantWithoutS
   EXPECT_TRUE(all_bytes_zero(g_caisson_detail_bearing[0]));
 }
 
+// A variant without the surcharge on the wall whose reaction came out
+// negative (validity 0, its bearing check cancelled) hands no reaction on to
+// the side files: the deep-mixing record and the caisson values take those
+// of a variant not computed (0), while the check point, the foundation and
+// the dynamic water of the case stay. The case result keeps the variant
+// with its validity 0.
+TEST_F(CaseCaptureTest, CancelledReactionIsNotHandedToTheSideFiles) {
+  pair[0].valid = 0;
+  g_tide_index = 0;
+  g_seismic_case = 1;
+  g_dynamic_water_enabled = 1;
+  capture_ordinary_seismic_case(pair);
+  capture_caisson_bearing(pair);
+  const DeepMixingRecord& record = g_deep_mixing_records[1];
+  EXPECT_EQ(record.x, 1.5);
+  EXPECT_EQ(record.level, -10.5);
+  EXPECT_EQ(record.b, 0.0);
+  EXPECT_EQ(record.theta, 0.0);
+  EXPECT_EQ(record.p1, 0.0);
+  EXPECT_EQ(record.p1_layer, 0.0);
+  EXPECT_EQ(record.gamma_a_sub, 10.0);
+  EXPECT_EQ(record.dynamic_force, 12.5);
+  EXPECT_TRUE(all_bytes_zero(g_caisson_detail_bearing[1]));
+  EXPECT_EQ(g_case_results[1].bearing_valid[0], 0.0);
+  EXPECT_EQ(g_case_results[1].bearing_valid[1], 1.0);
+}
+
 // ---- wave-recession case --------------------------------------------------
 
 TEST_F(CaseCaptureTest, RecessionCaseCarriesTheDesignTideAndTheWaveColumns) {

@@ -97,7 +97,9 @@ class LBlockSideFileTest : public DesignModelTest {
 
   BearingResult pair[2] = {};
 
+  // The case's variant without the surcharge on the wall, computed.
   void collect(int slot, double p1, double p2, double b) {
+    pair[0].valid = 1;
     pair[0].p1 = p1;
     pair[0].p2 = p2;
     pair[0].reaction_width = b;
@@ -220,6 +222,25 @@ TEST_F(LBlockSideFileTest, FileHoldsTheWallTheBlockAndTheGatheredCases) {
             "1.000\n"
             "2\n"
             "2.500\n");
+}
+
+// A variant without the surcharge on the wall whose reaction came out
+// negative (validity 0, its bearing check cancelled) hands no reaction on:
+// its line reads 0.000 as that of a case not computed, while the earth
+// pressure and the water of the case are kept.
+TEST_F(LBlockSideFileTest, CancelledReactionIsNotHandedOn) {
+  pair[0].valid = 0;
+  pair[0].p1 = -1000.0;
+  pair[0].p2 = 0.0;
+  pair[0].reaction_width = -3.0;
+  EXPECT_EQ(collect_l_block_pressures(L_BLOCK_LWL_ORDINARY, pair), 0);
+  write_l_block_file();
+  const std::string text = read_file("L_SIDE.KL2");
+  EXPECT_NE(text.find("\n4\n2.500,2.912,0.000\n0.500,24.566,0.000\n0.500,24.566,0.000\n"
+                      "-5.500,46.568,0.000\n0\n2\n0.500,0.000\n0.000,5.050\n0\n"
+                      "0.000,0.000,0.000\n0.000,0.000,0.000\n0.000,0.000,0.000\n"),
+            std::string::npos)
+      << text;
 }
 
 // Without the switch the surcharge line is zeros; without a wave-recession

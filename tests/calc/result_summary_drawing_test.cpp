@@ -364,6 +364,56 @@ TEST_F(ResultSummaryDrawingTest, EverySectionHasItsLettersAndGroundLines) {
   EXPECT_EQ(page.substr(start), expected);
 }
 
+// A variant whose bearing check was cancelled (its reaction came out
+// negative, validity 0) has no bearing block, as a variant not computed:
+// with variant 0 cancelled only variant 1's block stands, at x 2127 under
+// its caption (L0 = 2470, as on the whole page); with both cancelled (and
+// no row for variant 1, w = 0) the page ends with the table, whose last
+// rules close the totals row of check point 1 at 760 + 15·95 = 2185.
+TEST_F(ResultSummaryDrawingTest, CancelledBearingCheckHasNoBlock) {
+  CaseResult& c = g_case_results[0];
+  c.bearing_valid[0] = 0.0;
+  write_result_summary_drawing();
+  std::string page = read_file("M_KEKKA0.PZK");
+  EXPECT_EQ(page.find("〔壁体上の上載荷重を考慮しない場合〕"), std::string::npos) << page;
+  EXPECT_EQ(page.find(K(10, 2560, "  壁体底面反力")), std::string::npos) << page;
+  EXPECT_NE(page.find(K(2127, 2465, "〔壁体上の上載荷重を考慮した場合〕") +
+                      K(2127, 2560, "  壁体底面反力")),
+            std::string::npos)
+      << page;
+
+  c.bearing_valid[1] = 0.0;
+  write_result_summary_drawing();
+  page = read_file("M_KEKKA0.PZK");
+  const std::string table_end = L(3745, 2185, 3745, 2090) + L(3990, 2185, 3990, 2090);
+  ASSERT_GE(page.size(), table_end.size());
+  EXPECT_EQ(page.substr(page.size() - table_end.size()), table_end) << page;
+}
+
+// Without a check point the bearing pass computes nothing and cancels
+// nothing: variant 0 keeps its block, with the zeros of its cleared record.
+// m = 0, v = 5, w = 0 (variant 1 not computed): L0 = 760 + (0 + 0 + 7)·95
+// = 1425, rows at L0 + 95·i - 5; the sand at the level 0.000 - DS1 2.0.
+TEST_F(ResultSummaryDrawingTest, WithoutCheckPointVariantZeroKeepsItsBlock) {
+  g_check_point_count = 0;
+  CaseResult& c = g_case_results[0];
+  c.bearing_valid[0] = c.bearing_valid[1] = 0.0;
+  c.p1[0] = c.p2[0] = c.b[0] = c.e[0] = c.d[0] = c.theta[0] = 0.0;
+  for (int q = 0; q < BEARING_QUANTITIES; ++q) c.layer_values[q][0][0] = 0.0;
+  write_result_summary_drawing();
+  const std::string page = read_file("M_KEKKA0.PZK");
+  const std::string block =
+      K(10, 1420, "  壁体底面反力") +
+      K(10, 1515, "    P1 =   0.000 (kN/m\\U2)    偏心量 e = 0.000 (m)") +
+      K(10, 1610, "    P2 =   0.000 (kN/m\\U2)           x = 0.000 (m)") +
+      K(10, 1705, "     b =   0.000 (m)               θ=   0.0 (度)") + K(10, 1895, "  地盤支持力") +
+      K(10, 1990, "   砂質土面( -2.000m)") + K(10, 2085, "     b' =   0.000 (m)") +
+      K(10, 2180, "    P1' =   0.000 (kN/m\\U2)   P2' =   0.000(kN/m\\U2)") +
+      K(10, 2275, "     qa =   0.000 (kN/m\\U2)");
+  ASSERT_GE(page.size(), block.size());
+  EXPECT_EQ(page.substr(page.size() - block.size()), block) << page;
+}
+
 // The list names the page of every computed slot in order; without any it
 // holds its title, its header and the end.
 TEST_F(ResultSummaryDrawingTest, ListNamesThePagesOfTheComputedCases) {

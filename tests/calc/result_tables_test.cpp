@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "loads/bearing_pass.h"
 #include "model/design_model.h"
 #include "run/bearing_result.h"
 #include "run/case_globals.h"
@@ -306,6 +307,57 @@ TEST_F(ResultTablesTest, HeaderCountsThePlannedCases) {
     const std::string text = read_file("GVRHSK.CSV");
     EXPECT_NE(text.find("\n" + std::string(c.header)), std::string::npos) << text;
   }
+}
+
+// A base reaction that came out negative: the bearing step cancels the
+// bearing check of the variant and leaves it not valid, so both tables
+// carry it as a variant that was not computed. The wall base (-10.000)
+// carries V 1500, H 300, MR 7500 and a large MD 9000 over B 10: d = -1.000,
+// e = 6.000, a triangle with p1 = (1500/-1) x 2/3 = -1000.000 and b = 3 x
+// -1 = -3.000 (worked in the base-reaction test); variant 1 does not exist
+// (no loading segment at the base).
+TEST_F(ResultTablesTest, NegativeBaseReactionIsCarriedAsNotComputed) {
+  pair[0] = BearingResult{};
+  pair[1] = BearingResult{};
+  CheckPointForces& last = g_check_point_forces[1];
+  last.v_without = 1500.0;
+  last.h_without = 300.0;
+  last.mr_without = 7500.0;
+  last.md_without = 9000.0;
+  g_stability_results[1].base_width[0] = 10.0;
+  g_stability_results[1].base_width[1] = 10.0;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run_bearing_pass(pair), -1);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(pair[0].valid, 0);
+  EXPECT_NE(read_file("GVR070HSJ.PDT")
+                .find("$0  GVR_HSJ4.PFM\n00  -1000.000\n01   500.000\n02  ≦\n03  ＯＵＴ\n$E\n"),
+            std::string::npos);
+
+  write_result_csv(0, pair);
+  // Validity 0 of both variants; the base line of variant 0, which every
+  // block has, keeps its p1; no section line of either variant (a valid
+  // variant here would have the sand-over-clay line with qa = P1' = 0.000,
+  // its bearing check never made).
+  const std::string result = read_file("GVRRES.CSV");
+  const std::string result_tail =
+      "   1.250,   1.200,   1.800,   1.200\n"
+      "0,0\n"
+      " -10.000,-1000.000, 500.000\n";
+  ASSERT_GE(result.size(), result_tail.size());
+  EXPECT_EQ(result.substr(result.size() - result_tail.size()), result_tail) << result;
+
+  write_base_reaction_csv(0, pair);
+  // Both pairs with validity 0: variant 0 with the reaction as the page
+  // shows it (x = d for a triangle), variant 1 as it was cleared.
+  const std::string reaction = read_file("GVRHSK.CSV");
+  const std::string reaction_tail =
+      "0,0,0,0.000,L.W.L\n"
+      "1500.000,300.000,10.000,-3.000,-1.000,6.000,-1000.000,0.000,1.000,0,0,0,45\n"
+      "0,1,0,0.000,L.W.L\n"
+      "0.000,0.000,10.000,0.000,0.000,0.000,0.000,0.000,1.000,0,0,0,45\n";
+  ASSERT_GE(reaction.size(), reaction_tail.size());
+  EXPECT_EQ(reaction.substr(reaction.size() - reaction_tail.size()), reaction_tail) << reaction;
 }
 
 // A table that cannot be opened, to create or to append, ends the run.

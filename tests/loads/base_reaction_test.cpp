@@ -161,8 +161,9 @@ TEST_F(BaseReactionTest, EntriesByCase) {
 
 // No finite reaction: d rounds to 0 (V 1000, MR 3000, MD 2999.9: d =
 // 0.1/1000 = 0.0001 -> 0.000, e = 5 > 10/6, a triangle of width 0), or V = 0.
-// Nothing is divided: the values are 0, the entries are written, then the
-// negative-reaction message and -1; no infinity reaches the list.
+// Nothing is divided: the values are 0, the entries are written with a toe
+// check that fails (0.000 ≦ 500.000, yet OUT), then the negative-reaction
+// message and -1; the variant is not valid; no infinity reaches the list.
 TEST_F(BaseReactionTest, NoFiniteReaction) {
   const double totals[2][4] = {{1000, 300, 3000, 2999.9}, {0, 300, 3000, 2999.9}};
   for (const auto& t : totals) {
@@ -174,7 +175,7 @@ TEST_F(BaseReactionTest, NoFiniteReaction) {
     const std::string shown = testing::internal::GetCapturedStderr();
     EXPECT_NE(shown.find(utf8(u8"[error] 壁体底面における地盤反力値がマイナスになりました。")),
               std::string::npos);
-    EXPECT_EQ(r.valid, 1);
+    EXPECT_EQ(r.valid, 0);
     EXPECT_EQ(r.reaction_case, 1);
     EXPECT_EQ(r.p1, 0.0);
     EXPECT_EQ(r.p2, 0.0);
@@ -185,8 +186,51 @@ TEST_F(BaseReactionTest, NoFiniteReaction) {
     const std::string list = read_file("list");
     EXPECT_NE(list.find("$0  GVR_HSJ2.PFM\n"), std::string::npos);
     EXPECT_NE(list.find("02     0.000\n03   0.000\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("$0  GVR_HSJ4.PFM\n00     0.000\n01   500.000\n02  ≦\n03  ＯＵＴ\n"),
+              std::string::npos)
+        << list;
     EXPECT_EQ(list.find("inf"), std::string::npos);
     EXPECT_EQ(list.find("nan"), std::string::npos);
+  }
+}
+
+// A reaction that is negative somewhere means the resultant lies outside
+// the base: the wall does not stand on it. The toe check fails with the
+// sign that holds between p1 and the allowable 500 (here "≦") and "ＯＵＴ";
+// the variant is not valid (its bearing check is cancelled), the message
+// follows the entries and the result is -1.
+TEST_F(BaseReactionTest, NegativeReactionFailsItsToeCheck) {
+  struct Case {
+    const char* name;
+    double v, h, mr, md;
+    double p1;
+    const char* toe_entries;
+  };
+  const std::vector<Case> cases = {
+      // A large horizontal force: d = (7500 - 9000)/1500 = -1, e = 5 + 1 =
+      // 6 > 10/6: a triangle, p1 = (1500/-1) x 2/3 = -1000.000 (up in
+      // magnitude), b = 3 x -1 = -3.
+      {"large horizontal force", 1500, 300, 7500, 9000, -1000.0,
+       "$0  GVR_HSJ4.PFM\n00  -1000.000\n01   500.000\n02  ≦\n03  ＯＵＴ\n"},
+      // A negative vertical total: d = -7500/-1500 = 5, e = 0: uniform, p1 =
+      // p2 = -1500/10 = -150.
+      {"negative vertical total", -1500, 300, -7500, 0, -150.0,
+       "$0  GVR_HSJ4.PFM\n00  -150.000\n01   500.000\n02  ≦\n03  ＯＵＴ\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    set_base(0, c.v, c.h, c.mr, c.md, 10);
+    BearingResult r{};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(reaction_into(&r), -1);
+    const std::string shown = testing::internal::GetCapturedStderr();
+    EXPECT_NE(shown.find(utf8(u8"[error] 壁体底面における地盤反力値がマイナスになりました。")),
+              std::string::npos);
+    EXPECT_EQ(r.valid, 0);
+    EXPECT_DOUBLE_EQ(r.p1, c.p1);
+    const std::string list = read_file("list");
+    ASSERT_GE(list.size(), std::string(c.toe_entries).size());
+    EXPECT_EQ(list.substr(list.size() - std::string(c.toe_entries).size()), c.toe_entries) << list;
   }
 }
 
@@ -216,7 +260,10 @@ TEST_F(BaseReactionTest, ResultantBehindTheBase) {
   EXPECT_EQ(pair[0].reaction_case, 4);
   EXPECT_DOUBLE_EQ(pair[0].p1, -1000.0);  // (1500 / -1) x 2/3
   EXPECT_DOUBLE_EQ(pair[0].reaction_width, -3.0);
-  EXPECT_NE(read_file("GVR070HSJ.PDT").find("$E\n"), std::string::npos);
+  EXPECT_EQ(pair[0].valid, 0);
+  EXPECT_NE(read_file("GVR070HSJ.PDT")
+                .find("$0  GVR_HSJ4.PFM\n00  -1000.000\n01   500.000\n02  ≦\n03  ＯＵＴ\n$E\n"),
+            std::string::npos);
 
   write_file("answer", "n\n");
   answer = std::fopen("answer", "r");
@@ -260,6 +307,7 @@ TEST_F(BaseReactionTest, VariantWithSurcharge) {
   EXPECT_NE(with.find("00  2-7.支持力の検討《壁体上の上載荷重を考慮した場合》\n"),
             std::string::npos);
   EXPECT_EQ(pair[0].p1, -150.0);
+  EXPECT_EQ(pair[0].valid, 0);
   // d = 6845.138/1703.795 = 4.018, e = 0.982: p1 = (1 + 0.5892) x 170.3795
   // = 270.7671 -> 270.768.
   EXPECT_DOUBLE_EQ(pair[1].p1, 270.768);

@@ -15,8 +15,8 @@ namespace {
 class ClayBearingTest : public GroundBearingTest {
  protected:
   // Sand over clay: DS1 2, DN1 3 (top of the clay z = -10 - 2 - 3 = -15),
-  // DN2 2, cr 30 at -20, k 1.5, loaded by the second-layer reaction 16.433,
-  // 203.675 (worked in the second-layer test).
+  // DN2 2, cr 30 at -20 (5 m below the top), k 1.5, loaded by the
+  // second-layer reaction 16.433, 203.675 (worked in the second-layer test).
   static BearingResult sand_over_clay() {
     GroundSection& g = g_ground_sections[0];
     g.ground_type = GROUND_SAND_OVER_CLAY;
@@ -44,26 +44,27 @@ class ClayBearingTest : public GroundBearingTest {
   }
 };
 
-// c0 = 30 + 1.5 x |-20 + 15| = 37.5; po = 9 x 2 = 18.
-// Port: kB/c0 = 16.433 x 1.5/37.5 = 0.65732; qa = 0.4 x (1.018 x 1.5 x
-// 16.433 + 5.14 x 37.5) + 18 = 0.4 x (25.093191 + 192.75) + 18 = 105.137276
-// -> 105.137 < q 203.675: OUT.
-// Other standards: H/B = (37.5/1.5)/16.433 = 1.521329, formula 1: qa = 0.4
-// x (1.84 x 1.5 x 16.433 + 5.52 x 37.5) + 18 = 0.4 x (45.35508 + 207) + 18
-// = 118.942032 -> 118.942.
+// The top of the clay lies 5 m above the reference level: c0 = 30 + 1.5 x
+// (-20 + 15) = 22.5; po = 9 x 2 = 18.
+// Port: kB/c0 = 16.433 x 1.5/22.5 = 1.095533; qa = 0.4 x (1.018 x 1.5 x
+// 16.433 + 5.14 x 22.5) + 18 = 0.4 x (25.093191 + 115.65) + 18 = 74.297276
+// -> 74.297 < q 203.675: OUT.
+// Other standards: H/B = (22.5/1.5)/16.433 = 0.912797, formula 1: qa = 0.4
+// x (1.84 x 1.5 x 16.433 + 5.52 x 22.5) + 18 = 0.4 x (45.35508 + 124.2) +
+// 18 = 85.822032 -> 85.822.
 TEST_F(ClayBearingTest, SandOverClayByStandard) {
   BearingResult r = sand_over_clay();
   EXPECT_EQ(check(r, 0),
-            "$0  GVR_JBS5.PFM\n00  (k･B/ｃ$So$Z≦4.0)  k･B/ｃ$So$Z = 0.657\n01  1.018\n02  5.14\n"
-            "03  2.50\n04   1.500\n05  16.433\n06   37.500\n07   9.000x 2.000\n09   105.137\n"
-            "$0  GVR_JBS6.PFM\n00  203.675\n01   105.137\n02  ＞\n03  ＯＵＴ\n");
-  EXPECT_DOUBLE_EQ(r.allowable_clay[0], 105.137);
+            "$0  GVR_JBS5.PFM\n00  (k･B/ｃ$So$Z≦4.0)  k･B/ｃ$So$Z = 1.096\n01  1.018\n02  5.14\n"
+            "03  2.50\n04   1.500\n05  16.433\n06   22.500\n07   9.000x 2.000\n09    74.297\n"
+            "$0  GVR_JBS6.PFM\n00  203.675\n01    74.297\n02  ＞\n03  ＯＵＴ\n");
+  EXPECT_DOUBLE_EQ(r.allowable_clay[0], 74.297);
   g_design_standard = 2;
   EXPECT_EQ(check(r, 0),
-            "$0  GVR_JBS5.PFM\n00  (H/B≧0.4の場合)  H/B = ｃ$So$Z/(k･B) = 1.521\n01  1.840\n"
-            "02  5.52\n03  2.50\n04   1.500\n05  16.433\n06   37.500\n07   9.000x 2.000\n"
-            "09   118.942\n$0  GVR_JBS6.PFM\n00  203.675\n01   118.942\n02  ＞\n03  ＯＵＴ\n");
-  EXPECT_DOUBLE_EQ(r.allowable_clay[0], 118.942);
+            "$0  GVR_JBS5.PFM\n00  (H/B≧0.4の場合)  H/B = ｃ$So$Z/(k･B) = 0.913\n01  1.840\n"
+            "02  5.52\n03  2.50\n04   1.500\n05  16.433\n06   22.500\n07   9.000x 2.000\n"
+            "09    85.822\n$0  GVR_JBS6.PFM\n00  203.675\n01    85.822\n02  ＞\n03  ＯＵＴ\n");
+  EXPECT_DOUBLE_EQ(r.allowable_clay[0], 85.822);
 }
 
 // Clay under the mound (z = -12, po 9) through the formulas; F 2.5.
@@ -125,42 +126,103 @@ TEST_F(ClayBearingTest, FormulasOfClayUnderTheMound) {
 }
 
 // The port formula outside its range stops the run before any line of the
-// check: kB/c0 = 3 x 12.573/8 = 4.714875, 2 x 16.0002/8 = 4.00005, and a
-// c0 of 0 (decided without dividing, also when k·B is 0).
+// check (the top of the clay at -12): kB/c0 = 3 x 12.573/8 = 4.714875, 2 x
+// 16.0002/8 = 4.00005, and a c0 of 0 or less (decided without dividing,
+// also when k·B is 0): c 0 at the top; c 3 at -14, 2 m below the top: 3 +
+// 1.5 x (-14 + 12) = 0; c 1 at -16: 1 + 0.5 x (-16 + 12) = -1, where
+// k·B/c0 = -6.2865 would pass the range test.
 TEST_F(ClayBearingTest, PortFormulaOutsideItsRangeStops) {
   struct Case {
-    double c, k, width;
+    double c, k, width, c_ref;
   };
-  for (const Case c : {Case{8, 3, 12.573}, Case{8, 2, 16.0002}, Case{0, 1.5, 12.573},
-                       Case{0, 0, 12.573}}) {
-    SCOPED_TRACE(c.c * 100 + c.k * 10 + c.width);
-    BearingResult r = clay_under_mound(c.c, -12.0, c.k, c.width);
+  for (const Case c : {Case{8, 3, 12.573, -12}, Case{8, 2, 16.0002, -12}, Case{0, 1.5, 12.573, -12},
+                       Case{0, 0, 12.573, -12}, Case{3, 1.5, 12.573, -14},
+                       Case{1, 0.5, 12.573, -16}}) {
+    SCOPED_TRACE(c.c * 100 + c.k * 10 + c.width + c.c_ref * 1000);
+    BearingResult r = clay_under_mound(c.c, c.c_ref, c.k, c.width);
     expect_range_stop([&](std::FILE* list) { check_clay_bearing(list, 0, 0, &r, 0, 0); });
   }
 }
 
-// The cohesion counts the distance from its reference level either way:
-// 30 + 1.5 x |-10 + 12| = 30 + 1.5 x |-14 + 12| = 33.
-TEST_F(ClayBearingTest, CohesionAboveAndBelowItsReferenceLevel) {
+// k is the increase of the cohesion with depth: from cr at its reference
+// level zc, the top of the clay (-12) has cr + k·(zc - z), less than cr when
+// it lies above zc. cr 30, k 1.5, B 12.573, other standard, formula 1 (H/B
+// = (c0/1.5)/12.573 well above 0.4): qa = 0.4 x (1.84 x 1.5 x 12.573 + 5.52
+// x c0) + 9 = 0.4 x (34.70148 + 5.52 x c0) + 9.
+TEST_F(ClayBearingTest, CohesionGrowsWithDepthFromItsReferenceLevel) {
+  struct Case {
+    double c_ref;
+    const char* c0_line;
+    double allowable;
+  };
+  const std::vector<Case> cases = {
+      // zc 2 m below the top: 30 + 1.5 x (-14 + 12) = 27; 0.4 x (34.70148 +
+      // 149.04) + 9 = 82.496592.
+      {-14.0, "06   27.000\n", 82.496},
+      // zc at the top: cr; 0.4 x (34.70148 + 165.6) + 9 = 89.120592.
+      {-12.0, "06   30.000\n", 89.120},
+      // zc 2 m above the top: 30 + 1.5 x (-10 + 12) = 33; 0.4 x (34.70148 +
+      // 182.16) + 9 = 95.744592.
+      {-10.0, "06   33.000\n", 95.744},
+  };
   g_design_standard = 4;
-  for (double c_ref : {-10.0, -14.0}) {
-    SCOPED_TRACE(c_ref);
-    BearingResult r = clay_under_mound(30.0, c_ref, 1.5, 12.573);
-    EXPECT_NE(check(r, 0).find("06   33.000\n"), std::string::npos);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.c_ref);
+    BearingResult r = clay_under_mound(30.0, c.c_ref, 1.5, 12.573);
+    const std::string text = check(r, 0);
+    EXPECT_NE(text.find(std::string("00  (H/B≧0.4の場合)")), std::string::npos) << text;
+    EXPECT_NE(text.find(c.c0_line), std::string::npos) << text;
+    EXPECT_DOUBLE_EQ(r.allowable_clay[0], c.allowable);
+  }
+}
+
+// Outside the port standard a top of the clay without cohesion (c0 0 or
+// less) takes the formulas as they are: H/B = (c0/k)/B is 0 or negative,
+// formula 2, a low capacity that fails the check; no value is infinite.
+TEST_F(ClayBearingTest, NoCohesionAtTheTopUnderTheOtherStandards) {
+  struct Case {
+    double c, k, c_ref;
+    const char* lines;  // from field 00 of the formula page to the verdict
+    double allowable;
+  };
+  const std::vector<Case> cases = {
+      // c0 = 3 + 1.5 x (-14 + 12) = 0: H/B 0; qa = 0.4 x (1.18 x 1.5 x
+      // 12.573 + 6.94 x 0) + 9 = 0.4 x 22.25421 + 9 = 17.901684.
+      {3, 1.5, -14,
+       "00  (H/B＜0.4の場合)  H/B = ｃ$So$Z/(k･B) = 0.000\n01  1.180\n02  6.94\n03  2.50\n"
+       "04   1.500\n05  12.573\n06    0.000\n07   9.000x 1.000\n09    17.901\n"
+       "$0  GVR_JBS6.PFM\n00  228.954\n01    17.901\n02  ＞\n03  ＯＵＴ\n",
+       17.901},
+      // c0 = 1 + 0.5 x (-16 + 12) = -1: H/B = (-1/0.5)/12.573 = -0.159071;
+      // qa = 0.4 x (1.18 x 0.5 x 12.573 + 6.94 x -1) + 9 = 0.4 x (7.41807 -
+      // 6.94) + 9 = 9.191228.
+      {1, 0.5, -16,
+       "00  (H/B＜0.4の場合)  H/B = ｃ$So$Z/(k･B) =-0.159\n01  1.180\n02  6.94\n03  2.50\n"
+       "04   0.500\n05  12.573\n06   -1.000\n07   9.000x 1.000\n09     9.191\n"
+       "$0  GVR_JBS6.PFM\n00  228.954\n01     9.191\n02  ＞\n03  ＯＵＴ\n",
+       9.191},
+  };
+  g_design_standard = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.c_ref);
+    BearingResult r = clay_under_mound(c.c, c.c_ref, c.k, 12.573);
+    const std::string text = check(r, 0);
+    EXPECT_EQ(text, std::string("$0  GVR_JBS5.PFM\n") + c.lines);
+    EXPECT_DOUBLE_EQ(r.allowable_clay[0], c.allowable);
   }
 }
 
 // The overburden split at W within DN2 (sand over clay, z -15, zt -13, W
-// -14): 18 x 1 + 9 x 1 = 27 added to the port formula: 0.4 x 217.843191 +
-// 27 = 114.137276 -> 114.137; with W below z, 18 x 2 = 36 -> 123.137.
+// -14): 18 x 1 + 9 x 1 = 27 added to the port formula: 0.4 x 140.743191 +
+// 27 = 83.297276 -> 83.297; with W below z, 18 x 2 = 36 -> 92.297.
 TEST_F(ClayBearingTest, OverburdenSplitAtTheWaterLevel) {
   struct Case {
     double rwl;
     const char* line;
     double allowable;
   };
-  for (const Case c : {Case{-14.0, "07  18.000x 1.000+ 9.000x 1.000\n", 114.137},
-                       Case{-16.0, "07  18.000x 2.000\n", 123.137}}) {
+  for (const Case c : {Case{-14.0, "07  18.000x 1.000+ 9.000x 1.000\n", 83.297},
+                       Case{-16.0, "07  18.000x 2.000\n", 92.297}}) {
     g_rwl = c.rwl;
     BearingResult r = sand_over_clay();
     EXPECT_NE(check(r, 0).find(c.line), std::string::npos);

@@ -334,7 +334,8 @@ TEST_F(FiveSectionPassTest, EveryGroundTypeUnderTwoStandards) {
   const std::vector<PassCase> cases = {
       // Port standard: every section on the spread route (12.573,
       // 228.954); sand 531.252; the second layer 16.433, 203.675; clay B
-      // 105.137, C 66.543 (B 12.573); SCP D 759.726, E 467.999.
+      // 74.297 (c0 22.5, worked in the clay test), C 66.543 (B 12.573); SCP
+      // D 759.726, E 467.999.
       {1,
        "$1  GVR_JBK0.PFM    GVR_JBK0.PZK\n$0  GVR_JBK1.PFM\n$0  GVR_JBK2.PFM\n$0  GVR_JBK5.PFM\n"
        "$0  GVR_JBK6.PFM\n"
@@ -347,16 +348,16 @@ TEST_F(FiveSectionPassTest, EveryGroundTypeUnderTwoStandards) {
        "$1  GVR_JBS7.PFM\n" + jbs2 + "$0  GVR_SCP0.PFM\n$0  GVR_SCP3.PFM\n$0  GVR_SCP4.PFM\n$E\n",
        {0, 0, 0, 0, 0},
        {531.252, 531.252, 0, 531.252, 0},
-       {0, 105.137, 66.543, 759.726, 467.999},
+       {0, 74.297, 66.543, 759.726, 467.999},
        {"00  Ｂ断面\n", "07  16.433\n08  228.954\n09   9.500x 3.000\n10  203.675\n",
-        "05  16.433\n06   37.500\n07   9.000x 2.000\n09   105.137\n",
+        "05  16.433\n06   22.500\n07   9.000x 2.000\n09    74.297\n",
         "00  Ｃ断面\n01  （粘性土）\n", "01  [粘性土地盤]\n", "09    66.543\n",
         "00  Ｄ断面\n", "01  [ＳＣＰ改良地盤]\n", "04   759.726\n05  203.675\n06  ≦\n",
         "00  Ｅ断面\n", "01  [ＳＣＰ改良地盤]\n", "04   467.999\n05  228.954\n06  ≦\n"}},
       // Standard 4: A and C on the equivalent route (qG 171.561 over
       // 10.543; C has the same mound of 2 m once DN1, DN2 are copied):
       // sand 314.497, clay C 64.511 (H/B formula over 10.543, no
-      // overburden); B 118.942; D: H/B = (25/1.5)/16.433 = 1.014, qc =
+      // overburden); B 85.822; D: H/B = (25/1.5)/16.433 = 1.014, qc =
       // 0.15 x (1.84 x 1.5 x 16.433 + 5.52 x 25) = 0.15 x 183.35508 =
       // 27.503262 -> 27.503, qa = 718.687 + 27.503 + 18 = 764.190; E
       // 471.464.
@@ -374,9 +375,9 @@ TEST_F(FiveSectionPassTest, EveryGroundTypeUnderTwoStandards) {
        "$1  GVR_JBS7.PFM\n" + jbs2 + "$0  GVR_SCP0.PFM\n$0  GVR_SCP3.PFM\n$0  GVR_SCP4.PFM\n$E\n",
        {1, 0, 1, 0, 0},
        {314.497, 531.252, 0, 531.252, 0},
-       {0, 118.942, 64.511, 764.19, 471.464},
+       {0, 85.822, 64.511, 764.19, 471.464},
        {"00  Ａ断面\n", "38  10.543\n", "14   314.497\n15  171.561\n16  ≦\n",
-        "00  Ｂ断面\n", "09   118.942\n", "00  Ｃ断面\n", "38  10.543\n",
+        "00  Ｂ断面\n", "09    85.822\n", "00  Ｃ断面\n", "38  10.543\n",
         "05  10.543\n06   25.000\n07   9.000x 0.000\n09    64.511\n",
         "00  171.561\n01    64.511\n02  ＞\n03  ＯＵＴ\n", "00  Ｄ断面\n", "08    27.503\n",
         "04   764.190\n", "00  Ｅ断面\n", "04   471.464\n"}},

@@ -202,6 +202,61 @@ TEST_F(ScpBearingTest, ReplacementRatioAtItsEnds) {
   expect_range_stop([&](std::FILE* list) { check_scp_bearing(list, 0, 0, &r, 0); });
 }
 
+// The cohesion of the clay between the piles grows with depth from cs at
+// its reference level zcs: at the top of the improved ground (-12) it is cs
+// + ks·(zcs - z). Type 5 as above (qs 439.699, po 10), cs 20, port
+// standard: qc = 0.5 x (1.018 x 1.5 x 12.573 + 5.14 x cs0) x 0.3 = 0.15 x
+// (19.198971 + 5.14 x cs0).
+TEST_F(ScpBearingTest, CohesionBetweenThePilesGrowsWithDepth) {
+  struct Case {
+    double cs_ref;
+    const char* ratio;       // the end of field 00 of the clay page
+    const char* clay_lines;  // its fields 06 to 08
+    double allowable;
+  };
+  const std::vector<Case> cases = {
+      // zcs 2 m below the top: cs0 = 20 + 1.5 x (-14 + 12) = 17; kB/cs0 =
+      // 18.8595/17 = 1.109382; qc = 0.15 x (19.198971 + 87.38) = 15.986846
+      // -> 15.987; qa = 439.699 + 15.987 + 10 = 465.686.
+      {-14.0, "k･B/ｃ$So$Z = 1.109\n", "06   17.000\n07  0.700\n08    15.987\n", 465.686},
+      // zcs 2 m above the top: 20 + 1.5 x (-10 + 12) = 23; kB/cs0 =
+      // 0.819978; qc = 0.15 x (19.198971 + 118.22) = 20.612846 -> 20.613;
+      // qa = 470.312.
+      {-10.0, "k･B/ｃ$So$Z = 0.820\n", "06   23.000\n07  0.700\n08    20.613\n", 470.312},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cs_ref);
+    BearingResult r = improved_under_mound();
+    g_ground_sections[0].pile_clay_c_ref = c.cs_ref;
+    const std::string text = check(r);
+    EXPECT_NE(text.find(c.ratio), std::string::npos) << text;
+    EXPECT_NE(text.find(c.clay_lines), std::string::npos) << text;
+    EXPECT_DOUBLE_EQ(r.allowable_clay[0], c.allowable);
+  }
+}
+
+// No cohesion at the top of the improved ground: cs 2 at -14 gives cs0 = 2
+// + 1.5 x (-14 + 12) = -1. The port standard stops (kB/cs0 = -18.8595 would
+// pass the range test); another standard takes formula 2 with H/B =
+// (-1/1.5)/12.573 = -0.053022: qc = 0.5 x (1.18 x 1.5 x 12.573 + 6.94 x
+// -1) x 0.3 = 0.15 x (22.25421 - 6.94) = 2.297132 -> 2.297; qa = 439.699 +
+// 2.297 + 10 = 451.996.
+TEST_F(ScpBearingTest, NoCohesionAtTheTopOfTheImprovedGround) {
+  BearingResult r = improved_under_mound();
+  g_ground_sections[0].pile_clay_c = 2.0;
+  g_ground_sections[0].pile_clay_c_ref = -14.0;
+  expect_range_stop([&](std::FILE* list) { check_scp_bearing(list, 0, 0, &r, 0); });
+  g_design_standard = 3;
+  const std::string text = check(r);
+  EXPECT_NE(text.find("$0  GVR_SCP3.PFM\n00  (H/B＜0.4の場合)  H/B = ｃ$So$Z/(k･B) =-0.053\n"
+                      "01  1.180\n02  6.94\n03   2.0\n04   1.500\n05  12.573\n06   -1.000\n"
+                      "07  0.700\n08     2.297\n$0  GVR_SCP4.PFM\n00   439.699\n01     2.297\n"
+                      "02  10.000x 1.000\n04   451.996\n"),
+            std::string::npos)
+      << text;
+  EXPECT_DOUBLE_EQ(r.allowable_clay[0], 451.996);
+}
+
 // The port range stop comes after the sand-pile part and before any line
 // (kB/cs0 = 12.573 x 1.5/4 = 4.715); an SCP safety factor of 0 is refused.
 TEST_F(ScpBearingTest, RangeStopAndRefusedFactor) {
