@@ -29,6 +29,14 @@ constexpr int SHAPE_FIRST_ROW_LINE = 5;
 
 // An inclined part of the front wall lower than this counts as none.
 constexpr double INCLINED_WALL_TOLERANCE = 0.0001;
+// A dimension below this stands for a member the block does not have.
+constexpr double MEMBER_TOLERANCE = 0.0001;
+
+// A value as read, to ten significant digits: -1.850 shows as -1.85.
+struct ValueText {
+  char text[32];
+  explicit ValueText(double value) { std::snprintf(text, sizeof text, "%.10g", value); }
+};
 
 // "横断方向 2 室目の幅": an item with its number.
 struct NumberedItem {
@@ -54,6 +62,14 @@ class BlockCheck {
   void not_negative(int line, const char* item, double value) const {
     if (value < 0.0) refuse(line, item, value, "0 未満");
   }
+  // A size that must exceed `limit`, named `limit_name`.
+  void above(int line, const char* item, double value, const char* limit_name,
+             double limit) const {
+    if (value > limit) return;
+    char fault[96];
+    std::snprintf(fault, sizeof fault, "%s (%s) 以下", limit_name, ValueText(limit).text);
+    refuse(line, item, value, fault);
+  }
   // A count of cells, which the mean cell positions are divided by.
   void at_least_one(int line, const char* item, int count) const {
     if (count >= 1) return;
@@ -62,11 +78,8 @@ class BlockCheck {
     refuse(line, item, value, "1 未満");
   }
 
-  // The value as read, to ten significant digits: -1.850 shows as -1.85.
   [[noreturn]] void refuse(int line, const char* item, double value, const char* fault) const {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.10g", value);
-    refuse(line, item, text, fault);
+    refuse(line, item, ValueText(value).text, fault);
   }
   [[noreturn]] void refuse(int line, const char* item, const char* value,
                            const char* fault) const {
@@ -251,6 +264,20 @@ void check_cell_widths(const BlockCheck& check, const BoxBody& body) {
                      NumberedItem("縦断方向 %d 室目の幅", j + 1).text, body.cell_width_along[j]);
 }
 
+// The horizontal haunches across a caisson lie at the centre of its cells
+// weighted by their widths between the vertical haunches, w - 2·kv, and
+// divided by the sum of these widths: a cell no wider than its two vertical
+// haunches has no width between them (and the haunches of its two walls
+// would overlap).
+void check_cells_clear_of_haunches(const BlockCheck& check, const BoxBody& body) {
+  const double kv = body.dimensions[BOX_VERTICAL_HAUNCH];
+  if (kv < MEMBER_TOLERANCE) return;  // no haunches
+  for (int i = 0; i < body.cells_across; ++i)
+    check.above(check.slot_line(CELL_WIDTH_ACROSS_LINE),
+                NumberedItem("横断方向 %d 室目の幅", i + 1).text, body.cell_width_across[i],
+                "垂直ハンチの 2 倍", 2.0 * kv);
+}
+
 void check_box(const BlockCheck& check, const WallBlock& block) {
   const bool caisson = block.kind == BLOCK_CAISSON;
   check_cells(check, block.box);
@@ -259,10 +286,12 @@ void check_box(const BlockCheck& check, const WallBlock& block) {
   else
     check_dimensions(check, block.box.dimensions, CELLULAR_DIMENSIONS);
   check_cell_widths(check, block.box);
-  if (caisson)
+  if (caisson) {
+    check_cells_clear_of_haunches(check, block.box);
     check_fill_layers(check, block.box, CAISSON_FILL_VALUES);
-  else
+  } else {
     check_fill_layers(check, block.box, SPLIT_FILL_VALUES);
+  }
 }
 
 // The lean of an inclined front wall is set by its height above hv; without

@@ -15,8 +15,9 @@
 // - caisson and cellular block: at least one cell across and along; height,
 //   body width and length above 0; every member size 0 or more (0 stands for
 //   a member the block does not have, such as a footing); the clear width of
-//   every cell above 0; of every fill layer the thickness and the unit
-//   weights 0 or more;
+//   every cell above 0, and of a caisson with vertical haunches every cell
+//   across wider than its two haunches (2·kv); of every fill layer the
+//   thickness and the unit weights 0 or more;
 // - L-shaped block: height, slab width and length above 0; every member size
 //   0 or more; with an inclined front wall an inclined part H - hv of 0.0001
 //   or more; its fill layers as those of a cellular block;

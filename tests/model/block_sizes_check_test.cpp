@@ -88,8 +88,18 @@ std::string refusal(int file_line, const char8_t* item_and_fault) {
 // Slot 0 of `kind` with numbered values (line n, value k holds n·100 + k):
 // every size and unit weight above 0, 3 × 4 cells and 2 fill layers
 // (caisson, cellular block), 2 buttresses and 1 fill layer (L-shaped
-// block), shape code 7.
-Lines numbered(int kind) { return numbered_slot(kind, "X"); }
+// block), shape code 7. A caisson's vertical haunches are 0.2 (slot line
+// 16, value 0), narrower than half its cells (1700 to 1702 across).
+Lines numbered(int kind) {
+  const Lines slot = numbered_slot(kind, "X");
+  return kind == 2 ? with_value(slot, 16, 0, "0.2") : slot;
+}
+
+// `lines` with several values replaced: (line, position, text).
+Lines values(Lines lines, std::initializer_list<std::tuple<int, int, const char*>> edits) {
+  for (const auto& [line, position, text] : edits) lines = with_value(lines, line, position, text);
+  return lines;
+}
 
 // An L-shaped block with an inclined front wall: H 4.0, hv 3.5.
 Lines inclined_l_block() {
@@ -154,6 +164,13 @@ TEST_F(BlockSizesCheckTest, EachKindRefusesTheValuesNoBlockCanHave) {
        u8"横断方向 3 室目の幅 (0) が 0 以下です。"},
       {"caisson fourth cell along -2.9", with_value(numbered(2), 18, 3, "-2.9"), 20,
        u8"縦断方向 4 室目の幅 (-2.9) が 0 以下です。"},
+      // The horizontal haunches across lie at Σ (w - 2·kv)·x / Σ (w - 2·kv):
+      // cells of 0.4 between haunches of 0.2 leave 0.4 - 2 × 0.2 = 0.
+      {"caisson cells across no wider than their vertical haunches",
+       values(numbered(2), {{17, 0, "0.4"}, {17, 1, "0.4"}, {17, 2, "0.4"}}), 19,
+       u8"横断方向 1 室目の幅 (0.4) が 垂直ハンチの 2 倍 (0.4) 以下です。"},
+      {"caisson second cell across 0.3 between haunches of 0.2", with_value(numbered(2), 17, 1, "0.3"),
+       19, u8"横断方向 2 室目の幅 (0.3) が 垂直ハンチの 2 倍 (0.4) 以下です。"},
       {"caisson fill layer 2 thickness -0.3", with_value(numbered(2), 28, 1, "-0.3"), 30,
        u8"中詰め 2 層目の厚さ (-0.3) が 0 未満です。"},
       {"caisson fill layer 1 unit weight -20", with_value(numbered(2), 29, 0, "-20"), 31,
@@ -228,10 +245,6 @@ struct AcceptedCase {
 // Zeros that leave out a member, a layer or a fill, values a kind does not
 // use, and coordinates.
 TEST_F(BlockSizesCheckTest, ZerosThatLeaveAPartOutAndValuesNotUsedAreAccepted) {
-  auto values = [](Lines lines, std::initializer_list<std::tuple<int, int, const char*>> edits) {
-    for (const auto& [line, position, text] : edits) lines = with_value(lines, line, position, text);
-    return lines;
-  };
   const AcceptedCase cases[] = {
       {"polygon", numbered(0)},
       {"rectangle", numbered(1)},
@@ -253,6 +266,12 @@ TEST_F(BlockSizesCheckTest, ZerosThatLeaveAPartOutAndValuesNotUsedAreAccepted) {
       {"caisson without bottom slab and haunches", values(numbered(2), {{13, 1, "0"}, {16, 0, "0"}, {16, 1, "0"}})},
       {"caisson dimensions 3, 11, 15 not used", values(numbered(2), {{13, 3, "-1"}, {15, 3, "-1"}, {16, 3, "-1"}})},
       {"caisson widths beyond its 3 x 4 cells", values(numbered(2), {{17, 3, "-1"}, {18, 4, "0"}})},
+      // Only the cells across are weighted by their widths between the
+      // haunches; without vertical haunches a narrow cell has its whole width.
+      {"caisson cells across just wider than their haunches, narrow along",
+       values(numbered(2), {{17, 0, "0.40001"}, {18, 0, "0.3"}})},
+      {"caisson cells of 0.05 without vertical haunches",
+       values(numbered(2), {{16, 0, "0"}, {17, 0, "0.05"}, {17, 1, "0.05"}, {17, 2, "0.05"}})},
       {"caisson fill layer of 0, unit weight 0", values(numbered(2), {{28, 0, "0"}, {29, 1, "0"}})},
       {"caisson fill unit weights above and below R.W.L. not used", values(numbered(2), {{30, 0, "-1"}, {31, 0, "-1"}})},
       {"caisson fill layer 3 of 2", values(numbered(2), {{28, 2, "-1"}, {29, 2, "-1"}})},

@@ -10,11 +10,13 @@
 #include "tests/support/run_outcome.h"
 
 // The wall of every block kind ("all_block_kinds/given_intensities") with a
-// rectangle of negative height: the rectangle (slot 3, kind line 129) has its
-// height, the first value of its line 25, on line 153 of "gvrblk.cal", and
-// that reads -1.850 instead of 1.000. The rectangle stands on every check
-// point. Every program that reads the block and check-point files refuses
-// it alike, when the check-point file is read, with this box.
+// rectangle of negative height: the rectangle, the third block (kind line
+// 129, after the caisson on lines 3 to 65 and the cellular block on 66 to
+// 128), has its height, the first value of its line 25, on line
+// 129 + 24 = 153 of "gvrblk.cal", and that reads -1.850 instead of 1.000.
+// The rectangle stands on every check point. Every program that reads the
+// block and check-point files refuses it alike, when the check-point file
+// is read, with this box.
 //
 // Header only: it needs the model library, which every test program that
 // uses it links, while the support library itself needs only the platform.
