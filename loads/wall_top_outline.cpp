@@ -219,7 +219,7 @@ void remove_last_point() {
 
 // Appends Q and tells whether the walk ends there: at the back-face top E,
 // on the vertical below E (the point becomes E), or where the outline would
-// turn back to smaller x (the point is dropped).
+// turn back to clearly smaller x (the point is dropped).
 bool append_and_test_end(double qx, double qy, double ex, double ey) {
   append_outline_point(qx, qy);
   if (points_coincide(qx, qy, ex, ey)) return true;
@@ -229,7 +229,7 @@ bool append_and_test_end(double qx, double qy, double ex, double ey) {
     return true;
   }
   const WallTopOutline& o = g_wall_top_outline;
-  if (o.point_count >= 2 && qx < o.x[o.point_count - 2]) {
+  if (o.point_count >= 2 && lies_clearly_before(qx, o.x[o.point_count - 2])) {
     remove_last_point();
     return true;
   }
@@ -322,6 +322,8 @@ void append_outline_point(double x, double y) {
 bool points_coincide(double ax, double ay, double bx, double by) {
   return std::fabs(ax - bx) < EQUALITY_TOLERANCE && std::fabs(ay - by) < EQUALITY_TOLERANCE;
 }
+
+bool lies_clearly_before(double a, double b) { return a < b - EQUALITY_TOLERANCE; }
 
 int find_outline_start(int* block_slot, int* vertex_index, double* x, double* level) {
   const std::vector<RelatedBlock> blocks = load_related_blocks();
