@@ -54,11 +54,13 @@ void extend_along_slope(double ex, double ey) {
 }
 
 // The intensity of the first zone (acting or not) that holds x; none gives
-// NO_SURCHARGE.
+// NO_SURCHARGE. A point within EQUALITY_TOLERANCE of a limit counts as on
+// it: it belongs to the zone that starts there, not to the one that ends
+// there.
 double zone_intensity_at(double x, int column) {
   for (int zone = 0; zone < SURCHARGE_ZONES; ++zone) {
-    if (g_surcharge_zones.start_x[zone] - EQUALITY_TOLERANCE <= x &&
-        x < g_surcharge_zones.end_x[zone])
+    if (!lies_clearly_before(x, g_surcharge_zones.start_x[zone]) &&
+        lies_clearly_before(x, g_surcharge_zones.end_x[zone]))
       return g_surcharge_zones.intensity[zone][column];
   }
   return NO_SURCHARGE;

@@ -392,6 +392,12 @@ TEST_F(SteppedWallTest, ShiftedSectionGivesTheSameWalkAndWallSurcharge) {
       {"stepped wall", [] {},
        {{1, -1.7, 0}, {7, -1.7, 0}, {7, -4.5, 0}, {7.5, 3, 0}},
        {top_row, rise_row}},
+      // Zone 0 ends at 7.0, the x where the back face lands: the rise from
+      // there to E lies in no zone and carries none; the end limit 7.0 cuts
+      // no edge (it is the end of the top). Only the top row.
+      {"zone ending where the back face lands", [] { set_zone(0, 1.0, 7.0, 5.0); },
+       {{1, -1.7, 0}, {7, -1.7, 0}, {7, -4.5, 0}, {7.5, 3, 0}},
+       {top_row}},
   };
   const std::vector<Shift> shifts = {{0, 0},  {10, 0}, {0, 5},   {-10, 0},
                                      {2, 0},  {0, -3.2}, {-4.3, 0}};
