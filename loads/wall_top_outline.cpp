@@ -242,9 +242,8 @@ void reduce_level_runs() {
   if (o.point_count < 3) return;
   WallTopOutline reduced{0, {}, {}, {}};
   for (int i = 0; i < o.point_count; ++i) {
-    const bool inside_run = i > 0 && i < o.point_count - 1 &&
-                            std::fabs(o.y[i] - o.y[i - 1]) <= EQUALITY_TOLERANCE &&
-                            std::fabs(o.y[i] - o.y[i + 1]) <= EQUALITY_TOLERANCE;
+    const bool inside_run = i > 0 && i < o.point_count - 1 && same_level(o.y[i], o.y[i - 1]) &&
+                            same_level(o.y[i], o.y[i + 1]);
     if (inside_run) continue;
     reduced.q.push_back(o.q[i]);
     reduced.x.push_back(o.x[i]);
@@ -322,6 +321,8 @@ void append_outline_point(double x, double y) {
 bool points_coincide(double ax, double ay, double bx, double by) {
   return std::fabs(ax - bx) < EQUALITY_TOLERANCE && std::fabs(ay - by) < EQUALITY_TOLERANCE;
 }
+
+bool same_level(double a, double b) { return std::fabs(a - b) <= EQUALITY_TOLERANCE; }
 
 bool lies_clearly_before(double a, double b) { return a < b - EQUALITY_TOLERANCE; }
 

@@ -29,6 +29,9 @@ void append_outline_point(double x, double y);
 // and in level.
 bool points_coincide(double ax, double ay, double bx, double by);
 
+// Two levels that differ by no more than EQUALITY_TOLERANCE are one level.
+bool same_level(double a, double b);
+
 // a lies before b by more than EQUALITY_TOLERANCE. Computed x values come a
 // hair off the exact ones; one within the tolerance of b is not before it.
 bool lies_clearly_before(double a, double b);

@@ -398,6 +398,18 @@ TEST_F(SteppedWallTest, ShiftedSectionGivesTheSameWalkAndWallSurcharge) {
       {"zone ending where the back face lands", [] { set_zone(0, 1.0, 7.0, 5.0); },
        {{1, -1.7, 0}, {7, -1.7, 0}, {7, -4.5, 0}, {7.5, 3, 0}},
        {top_row}},
+      // Zones 0 and 1 of 5 kN/m2 meeting at 4.0 on the middle block's top:
+      // the start limit 4.0 cuts the top, which stays one segment (the level
+      // two points on is its start level, the next edge carries the same
+      // intensity). The same rows as one zone. With +5 in y the start level
+      // 3.3 is rounded to 3.3000000000000003, the top's end is 3.2999999999999998.
+      {"zones of one intensity meeting on the top",
+       [] {
+         set_zone(0, 1.0, 4.0, 5.0);
+         set_zone(1, 4.0, 999.0, 5.0);
+       },
+       {{1, -1.7, 0}, {7, -1.7, 0}, {7, -4.5, 0}, {7.5, 3, 0}},
+       {top_row, rise_row}},
   };
   const std::vector<Shift> shifts = {{0, 0},  {10, 0}, {0, 5},   {-10, 0},
                                      {2, 0},  {0, -3.2}, {-4.3, 0}};
