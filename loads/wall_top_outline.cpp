@@ -91,7 +91,10 @@ std::vector<StartCrossing> crossings_at(const std::vector<RelatedBlock>& blocks,
   return crossings;
 }
 
-// The highest crossing; at a corner, the one whose edge leads to the right.
+// The highest crossing; at a corner, the one whose edge leads to the right
+// (its end vertex lies clearly right of the crossing: the corner itself, the
+// end of the edge coming to it, lies on the vertical, however the crossing
+// was rounded).
 int choose_start(const std::vector<StartCrossing>& crossings) {
   int chosen = 0;
   for (int i = 1; i < static_cast<int>(crossings.size()); ++i)
@@ -103,7 +106,8 @@ int choose_start(const std::vector<StartCrossing>& crossings) {
   double nearest_vertex_x = FARTHEST;
   for (int i = 0; i < static_cast<int>(crossings.size()); ++i) {
     const StartCrossing& c = crossings[i];
-    if (c.y == top && c.vy >= highest_vertex && c.vx < nearest_vertex_x && c.vx > c.x) {
+    if (c.y == top && c.vy >= highest_vertex && c.vx < nearest_vertex_x &&
+        lies_clearly_before(c.x, c.vx)) {
       nearest_vertex_x = c.vx;
       chosen = i;
     }

@@ -410,6 +410,18 @@ TEST_F(SteppedWallTest, ShiftedSectionGivesTheSameWalkAndWallSurcharge) {
        },
        {{1, -1.7, 0}, {7, -1.7, 0}, {7, -4.5, 0}, {7.5, 3, 0}},
        {top_row, rise_row}},
+      // The middle block's top as a peak at the zone start, given from the
+      // peak: (1,-1.7) (7,-2.5) (7,-4.5) (0.5,-4.5) (0.5,-2.5). The vertical
+      // x 1.0 meets the edge leaving the peak (found first) and the edge
+      // coming up to it, both at (1,-1.7). The coming edge ends higher, but
+      // its end is the peak itself, on the vertical, not to the right of it:
+      // the walk starts on the leaving edge, down to (7,-2.5). With -4.3 in x
+      // the crossing at the peak x -3.3 is rounded to -3.3000000000000003.
+      // Row 1: y (-2.5 - 1.7)/2 + 7 = 4.900, MH 4.5 x 4.9 = 22.050.
+      {"peak at the zone start",
+       [] { set_polygon_block(1, {{1, -1.7}, {7, -2.5}, {7, -4.5}, {0.5, -4.5}, {0.5, -2.5}}); },
+       {{1, -1.7, 0}, {7, -2.5, 0}, {7, -4.5, 0}, {7.5, 3, 0}},
+       {{5, 6, 30, 4, 120, 4.5, 4.9, 22.05}, rise_row}},
   };
   const std::vector<Shift> shifts = {{0, 0},  {10, 0}, {0, 5},   {-10, 0},
                                      {2, 0},  {0, -3.2}, {-4.3, 0}};
