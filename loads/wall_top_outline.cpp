@@ -91,10 +91,9 @@ std::vector<StartCrossing> crossings_at(const std::vector<RelatedBlock>& blocks,
   return crossings;
 }
 
-// The highest crossing; at a corner, the one whose edge leads to the right
-// (its end vertex lies clearly right of the crossing: the corner itself, the
-// end of the edge coming to it, lies on the vertical, however the crossing
-// was rounded).
+// The highest crossing; at a corner, the one whose edge leads to the right:
+// its end vertex lies clearly right of the crossing (the corner itself lies
+// on the vertical, though the rounded crossing may come a hair left of it).
 int choose_start(const std::vector<StartCrossing>& crossings) {
   int chosen = 0;
   for (int i = 1; i < static_cast<int>(crossings.size()); ++i)

@@ -276,6 +276,11 @@ TEST_F(WallTopOutlineTest, WalkThatCannotEndIsRefused) {
 
 // ---- A stepped wall, shifted as a whole --------------------------------------
 
+struct WalkPoint {
+  double x, y;
+};
+
+// A row of the surcharge on the wall at the check point.
 struct WallRow {
   double q, width, v, x, mv, h, y, mh;
 };
@@ -287,7 +292,7 @@ struct Shift {
 struct SteppedWallCase {
   const char* name;
   std::function<void()> change;  // what differs from the stepped wall
-  std::vector<OutlinePoint> walk;  // q not used
+  std::vector<WalkPoint> walk;
   std::vector<WallRow> rows;
 };
 
@@ -388,42 +393,49 @@ TEST_F(SteppedWallTest, ShiftedSectionGivesTheSameWalkAndWallSurcharge) {
       // on no edge, the end limit 999 cuts the line; the back face carries
       // none. Segments 1..7 at -1.7, (7,-4.5)..(7.5,3) and (7.5,3)..999; the
       // first two stand on the wall (back-face x 7.5). Sums: V 32.500, MH
-      // 23.850 + 2.344 = 26.194.
+      // 23.850 + 2.344 = 26.194. (A walk ended at (7,-1.7) by the contact's
+      // 6.9999999999999991 would leave one level segment 1..999 at -1.7 and
+      // a row of width 6.5 with MH 4.875 x 5.3 = 25.838.)
       {"stepped wall", [] {},
-       {{1, -1.7, 0}, {7, -1.7, 0}, {7, -4.5, 0}, {7.5, 3, 0}},
+       {{1, -1.7}, {7, -1.7}, {7, -4.5}, {7.5, 3}},
        {top_row, rise_row}},
       // Zone 0 ends at 7.0, the x where the back face lands: the rise from
       // there to E lies in no zone and carries none; the end limit 7.0 cuts
-      // no edge (it is the end of the top). Only the top row.
+      // no edge (it is the end of the top). Only the top row. (A contact at
+      // 6.9999999999999991 taken as inside the zone would load a rise of no
+      // width, cut off at 7.0: a second row.)
       {"zone ending where the back face lands", [] { set_zone(0, 1.0, 7.0, 5.0); },
-       {{1, -1.7, 0}, {7, -1.7, 0}, {7, -4.5, 0}, {7.5, 3, 0}},
+       {{1, -1.7}, {7, -1.7}, {7, -4.5}, {7.5, 3}},
        {top_row}},
       // Zones 0 and 1 of 5 kN/m2 meeting at 4.0 on the middle block's top:
       // the start limit 4.0 cuts the top, which stays one segment (the level
       // two points on is its start level, the next edge carries the same
       // intensity). The same rows as one zone. With +5 in y the start level
-      // 3.3 is rounded to 3.3000000000000003, the top's end is 3.2999999999999998.
+      // 3.3 is rounded to 3.3000000000000003 while the top's end vertex is
+      // 3.2999999999999998: compared exactly, the top would split in two.
       {"zones of one intensity meeting on the top",
        [] {
          set_zone(0, 1.0, 4.0, 5.0);
          set_zone(1, 4.0, 999.0, 5.0);
        },
-       {{1, -1.7, 0}, {7, -1.7, 0}, {7, -4.5, 0}, {7.5, 3, 0}},
+       {{1, -1.7}, {7, -1.7}, {7, -4.5}, {7.5, 3}},
        {top_row, rise_row}},
       // The middle block's top as a peak at the zone start, given from the
       // peak: (1,-1.7) (7,-2.5) (7,-4.5) (0.5,-4.5) (0.5,-2.5). The vertical
       // x 1.0 meets the edge leaving the peak (found first) and the edge
-      // coming up to it, both at (1,-1.7). The coming edge ends higher, but
-      // its end is the peak itself, on the vertical, not to the right of it:
-      // the walk starts on the leaving edge, down to (7,-2.5). With -4.3 in x
-      // the crossing at the peak x -3.3 is rounded to -3.3000000000000003.
-      // Row 1: y (-2.5 - 1.7)/2 + 7 = 4.900, MH 4.5 x 4.9 = 22.050.
+      // coming up to it, both at (1,-1.7). Only the coming edge ends as high
+      // as the peak, but its end is the peak itself, on the vertical, not to
+      // the right of it: no edge leads right, the first crossing stays, and
+      // the walk goes down the leaving edge to (7,-2.5). With -4.3 in x the
+      // crossing at x -3.3 is rounded to -3.3000000000000003; taken as left
+      // of the peak it would make the walk head back for the peak and list
+      // it twice. Row 1: y (-2.5 - 1.7)/2 + 7 = 4.900, MH 4.5 x 4.9 = 22.050.
       {"peak at the zone start",
        [] { set_polygon_block(1, {{1, -1.7}, {7, -2.5}, {7, -4.5}, {0.5, -4.5}, {0.5, -2.5}}); },
-       {{1, -1.7, 0}, {7, -2.5, 0}, {7, -4.5, 0}, {7.5, 3, 0}},
+       {{1, -1.7}, {7, -2.5}, {7, -4.5}, {7.5, 3}},
        {{5, 6, 30, 4, 120, 4.5, 4.9, 22.05}, rise_row}},
   };
-  const std::vector<Shift> shifts = {{0, 0},  {10, 0}, {0, 5},   {-10, 0},
+  const std::vector<Shift> shifts = {{0, 0},  {10, 0},   {0, 5},   {-10, 0},
                                      {2, 0},  {0, -3.2}, {-4.3, 0}};
   for (const SteppedWallCase& c : cases) {
     for (const Shift& shift : shifts) {
