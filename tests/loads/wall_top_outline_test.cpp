@@ -434,6 +434,18 @@ TEST_F(SteppedWallTest, ShiftedSectionGivesTheSameWalkAndWallSurcharge) {
        [] { set_polygon_block(1, {{1, -1.7}, {7, -2.5}, {7, -4.5}, {0.5, -4.5}, {0.5, -2.5}}); },
        {{1, -1.7}, {7, -2.5}, {7, -4.5}, {7.5, 3}},
        {{5, 6, 30, 4, 120, 4.5, 4.9, 22.05}, rise_row}},
+      // The back-face top E at (7,-4.5), where the middle block's back face
+      // lands: the contact there coincides with E and ends the walk. The
+      // line behind it runs level at -4.5 and is cut at 999. Segments 1..7
+      // at -1.7 (closed: the level two points on is -4.5) and (7,-4.5)..999.
+      // Back-face x 7.0: the top row as before, its end x 7 not beyond the
+      // back face; the line starts at the back face and loads no part of the
+      // wall. (The contact at 6.9999999999999991 taken as in front of it
+      // would give a row of width 8.9e-16: V 0.000, x 7.000.)
+      {"back-face top where the back face lands",
+       [] { set_check_point(0, 0.0, -7.0, 7.0, -4.5, {0, 1}); },
+       {{1, -1.7}, {7, -1.7}, {7, -4.5}},
+       {top_row}},
   };
   const std::vector<Shift> shifts = {{0, 0},  {10, 0},   {0, 5},   {-10, 0},
                                      {2, 0},  {0, -3.2}, {-4.3, 0}};
