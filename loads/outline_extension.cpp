@@ -74,8 +74,9 @@ void insert_after(int i, double x, double y, double q) {
   o.point_count = static_cast<int>(o.x.size());
 }
 
-// Cuts the first edge that strictly holds the limit; every vertical edge met
-// on the way loses its surcharge.
+// Cuts the first edge that holds the limit clearly between its ends (a point
+// within EQUALITY_TOLERANCE of the limit is on it and took its intensity
+// accordingly); every vertical edge met on the way loses its surcharge.
 void cut_at_limit(double limit, double q) {
   WallTopOutline& o = g_wall_top_outline;
   for (int i = 0; i + 1 < o.point_count; ++i) {
@@ -83,7 +84,7 @@ void cut_at_limit(double limit, double q) {
       o.q[i] = NO_SURCHARGE;
       continue;
     }
-    if (o.x[i] < limit && limit < o.x[i + 1]) {
+    if (lies_clearly_before(o.x[i], limit) && lies_clearly_before(limit, o.x[i + 1])) {
       const double y = o.y[i] + (o.y[i + 1] - o.y[i]) / (o.x[i + 1] - o.x[i]) * (limit - o.x[i]);
       insert_after(i, limit, y, q);
       return;

@@ -446,6 +446,18 @@ TEST_F(SteppedWallTest, ShiftedSectionGivesTheSameWalkAndWallSurcharge) {
        [] { set_check_point(0, 0.0, -7.0, 7.0, -4.5, {0, 1}); },
        {{1, -1.7}, {7, -1.7}, {7, -4.5}},
        {top_row}},
+      // Zone 1 lies inside zone 0, from 1.0 to 7.0, the x where the back
+      // face lands; zone 0, first, gives every point its 5. The end limit
+      // 7.0 of zone 1, scanned last, cuts no edge: the point where the back
+      // face lands is on it. The walk, the segments and the rows are the
+      // stepped wall's. (The rise from 6.9999999999999991 cut at 7.0 would
+      // keep an edge of 8.9e-16 with 5, a segment of its own, and lose the
+      // rest to the cut's none: a row of no width instead of the rise, MH
+      // 23.850 instead of 26.194.)
+      {"zone inside another ending where the back face lands",
+       [] { set_zone(1, 1.0, 7.0, 5.0); },
+       {{1, -1.7}, {7, -1.7}, {7, -4.5}, {7.5, 3}},
+       {top_row, rise_row}},
   };
   const std::vector<Shift> shifts = {{0, 0},  {10, 0},   {0, 5},   {-10, 0},
                                      {2, 0},  {0, -3.2}, {-4.3, 0}};
