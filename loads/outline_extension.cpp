@@ -41,11 +41,14 @@ void extend_along_embankment(double ex, double ey) {
   for (int k = from; k < count; ++k) append_outline_point(shape.x[k], shape.y[k]);
 }
 
-// The ground surface is the straight line of the backfill inclination.
+// The ground surface is the straight line of the backfill inclination. An
+// outline that begins clearly behind E gives way to the line from E; one
+// that begins at E's x (the rounded start may come a hair behind it) is
+// carried on.
 void extend_along_slope(double ex, double ey) {
   const double slope = std::tan(g_backfill_soil.beta * PI / 180.0);
   const WallTopOutline& o = g_wall_top_outline;
-  if (o.point_count == 0 || o.x.front() > ex) {
+  if (o.point_count == 0 || lies_clearly_before(ex, o.x.front())) {
     set_outline({ex, GROUND_LINE_END_X}, {ey, ey + slope * (GROUND_LINE_END_X - ex)});
     return;
   }

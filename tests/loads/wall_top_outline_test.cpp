@@ -293,6 +293,7 @@ struct SteppedWallCase {
   const char* name;
   std::function<void()> change;  // what differs from the stepped wall
   std::vector<WalkPoint> walk;
+  std::vector<Segment> segments;
   std::vector<WallRow> rows;
 };
 
@@ -340,7 +341,7 @@ class SteppedWallTest : public WallTopOutlineTest {
 
   // Walks the wall, builds the segments and the rows of the check point and
   // compares them, less the shift, with the unshifted wall's.
-  static void expect_walk_and_rows(const SteppedWallCase& c, Shift shift) {
+  static void expect_walk_segments_and_rows(const SteppedWallCase& c, Shift shift) {
     ASSERT_EQ(trace_wall_top_outline(0), 0);
     const WallTopOutline walk = g_wall_top_outline;
     ASSERT_EQ(walk.point_count, static_cast<int>(c.walk.size()));
@@ -351,6 +352,17 @@ class SteppedWallTest : public WallTopOutlineTest {
     }
 
     ASSERT_EQ(build_wall_surcharge_segments(), 0);
+    const SurchargeSegments& segments = g_surcharge_segments;
+    ASSERT_EQ(segments.count, static_cast<int>(c.segments.size()));
+    for (int k = 0; k < segments.count; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_NEAR(segments.x1[k] - shift.dx, c.segments[k].x1, EXACT);
+      EXPECT_NEAR(segments.y1[k] - shift.dy, c.segments[k].y1, EXACT);
+      EXPECT_NEAR(segments.x2[k] - shift.dx, c.segments[k].x2, EXACT);
+      EXPECT_NEAR(segments.y2[k] - shift.dy, c.segments[k].y2, EXACT);
+      EXPECT_EQ(segments.q[k], c.segments[k].q);
+    }
+
     ASSERT_EQ(compute_wall_surcharge_loads(0), 0);
     const WallSurcharge& s = g_wall_surcharge[0];
     ASSERT_EQ(s.segment_count, static_cast<int>(c.rows.size()));
@@ -369,13 +381,14 @@ class SteppedWallTest : public WallTopOutlineTest {
   }
 };
 
-// Where the section lies does not change the walk or the surcharge on the
-// wall: for every shift the walk's points (less the shift) and the rows of
-// the check point are those worked out for the unshifted wall. Some shifts
-// put a computed point a hair off its exact value, the unshifted wall among
-// them: where the middle block's back face lands on the lower block, x 7.0
-// comes out as 6.9999999999999991 (also -10 and -4.3 in x, +5 and -3.2 in
-// y; 8.9999999999999982 with +2 in x), but exactly 17.0 with +10 in x.
+// Where the section lies does not change the walk or the surcharge: for
+// every shift the walk's points and the segments (less the shift) and the
+// rows of the check point are those worked out for the unshifted wall. Some
+// shifts put a computed point a hair off its exact value, the unshifted wall
+// among them: where the middle block's back face lands on the lower block,
+// x 7.0 comes out as 6.9999999999999991 (also -10, -4.3 and -4.2 in x, +5
+// and -3.2 in y; 8.9999999999999982 with +2 in x), but exactly 17.0 with
+// +10 in x.
 TEST_F(SteppedWallTest, ShiftedSectionGivesTheSameWalkAndWallSurcharge) {
   // The row of the middle block's top 1.0..7.0 at level -1.7: width 6, V 5 x
   // 6 = 30.000, x (7 + 1)/2 - 0 = 4.000, MV 120.000; H 0.15 x 30 = 4.500, y
@@ -385,6 +398,11 @@ TEST_F(SteppedWallTest, ShiftedSectionGivesTheSameWalkAndWallSurcharge) {
   // x (7.5 + 7)/2 = 7.250, MV 18.125; H 0.375, y (3 - 4.5)/2 + 7 = 6.250,
   // MH 0.375 x 6.25 = 2.34375 -> 2.344.
   const WallRow rise_row = {5, 0.5, 2.5, 7.25, 18.125, 0.375, 6.25, 2.344};
+  // The segments of the top, the rise to E and the level line behind E cut
+  // at the end limit 999.
+  const Segment top = {1, -1.7, 7, -1.7, 5};
+  const Segment rise = {7, -4.5, 7.5, 3, 5};
+  const Segment line_behind = {7.5, 3, 999, 3, 5};
   const std::vector<SteppedWallCase> cases = {
       // Start at (1,-1.7) on the middle block's top, heading for (7,-1.7);
       // down its back face: (7,-4.5) lies on the lower block's top, a
@@ -398,6 +416,7 @@ TEST_F(SteppedWallTest, ShiftedSectionGivesTheSameWalkAndWallSurcharge) {
       // a row of width 6.5 with MH 4.875 x 5.3 = 25.838.)
       {"stepped wall", [] {},
        {{1, -1.7}, {7, -1.7}, {7, -4.5}, {7.5, 3}},
+       {top, rise, line_behind},
        {top_row, rise_row}},
       // Zone 0 ends at 7.0, the x where the back face lands: the rise from
       // there to E lies in no zone and carries none; the end limit 7.0 cuts
@@ -406,6 +425,7 @@ TEST_F(SteppedWallTest, ShiftedSectionGivesTheSameWalkAndWallSurcharge) {
       // width, cut off at 7.0: a second row.)
       {"zone ending where the back face lands", [] { set_zone(0, 1.0, 7.0, 5.0); },
        {{1, -1.7}, {7, -1.7}, {7, -4.5}, {7.5, 3}},
+       {top},
        {top_row}},
       // Zones 0 and 1 of 5 kN/m2 meeting at 4.0 on the middle block's top:
       // the start limit 4.0 cuts the top, which stays one segment (the level
@@ -419,6 +439,7 @@ TEST_F(SteppedWallTest, ShiftedSectionGivesTheSameWalkAndWallSurcharge) {
          set_zone(1, 4.0, 999.0, 5.0);
        },
        {{1, -1.7}, {7, -1.7}, {7, -4.5}, {7.5, 3}},
+       {top, rise, line_behind},
        {top_row, rise_row}},
       // The middle block's top as a peak at the zone start, given from the
       // peak: (1,-1.7) (7,-2.5) (7,-4.5) (0.5,-4.5) (0.5,-2.5). The vertical
@@ -433,6 +454,7 @@ TEST_F(SteppedWallTest, ShiftedSectionGivesTheSameWalkAndWallSurcharge) {
       {"peak at the zone start",
        [] { set_polygon_block(1, {{1, -1.7}, {7, -2.5}, {7, -4.5}, {0.5, -4.5}, {0.5, -2.5}}); },
        {{1, -1.7}, {7, -2.5}, {7, -4.5}, {7.5, 3}},
+       {{1, -1.7, 7, -2.5, 5}, rise, line_behind},
        {{5, 6, 30, 4, 120, 4.5, 4.9, 22.05}, rise_row}},
       // The back-face top E at (7,-4.5), where the middle block's back face
       // lands: the contact there coincides with E and ends the walk. The
@@ -445,6 +467,7 @@ TEST_F(SteppedWallTest, ShiftedSectionGivesTheSameWalkAndWallSurcharge) {
       {"back-face top where the back face lands",
        [] { set_check_point(0, 0.0, -7.0, 7.0, -4.5, {0, 1}); },
        {{1, -1.7}, {7, -1.7}, {7, -4.5}},
+       {top, {7, -4.5, 999, -4.5, 5}},
        {top_row}},
       // Zone 1 lies inside zone 0, from 1.0 to 7.0, the x where the back
       // face lands; zone 0, first, gives every point its 5. The end limit
@@ -457,10 +480,33 @@ TEST_F(SteppedWallTest, ShiftedSectionGivesTheSameWalkAndWallSurcharge) {
       {"zone inside another ending where the back face lands",
        [] { set_zone(1, 1.0, 7.0, 5.0); },
        {{1, -1.7}, {7, -1.7}, {7, -4.5}, {7.5, 3}},
+       {top, rise, line_behind},
        {top_row, rise_row}},
+      // Zone 0 from 7.5, the x of E, and a block (slot 2) behind the wall,
+      // 8..9 x -7..-6, so that some vertex lies beyond the zone start. The
+      // vertical x 7.5 meets the lower block's top at its end (7.5,-4.5) and
+      // its bottom at (7.5,-7); the back face lies on the vertical and is
+      // not crossed. The walk heads for that corner, the start itself: back
+      // along the top from (0,-4.5), the middle block's front corner
+      // (0.5,-4.5) is the nearest contact, clearly before the start: it is
+      // dropped and the walk is the start alone. The start lies at E's x,
+      // not behind E: the line runs on level from it, at -4.5, to the end
+      // limit 999. It starts at the back face: no row. With -4.2 in x the
+      // start x 3.3 is rounded to 3.3000000000000003 while E's is
+      // 3.2999999999999998: taken as behind E, the outline would become E and
+      // the line at level 3 from it.
+      {"zone starting at E's x, a block behind the wall",
+       [] {
+         set_zone(0, 7.5, 999.0, 5.0);
+         set_polygon_block(2, {{8, -7}, {8, -6}, {9, -6}, {9, -7}});
+         set_check_point(0, 0.0, -7.0, 7.5, 3.0, {0, 1, 2});
+       },
+       {{7.5, -4.5}},
+       {{7.5, -4.5, 999, -4.5, 5}},
+       {}},
   };
-  const std::vector<Shift> shifts = {{0, 0},  {10, 0},   {0, 5},   {-10, 0},
-                                     {2, 0},  {0, -3.2}, {-4.3, 0}};
+  const std::vector<Shift> shifts = {{0, 0}, {10, 0},   {0, 5},    {-10, 0},
+                                     {2, 0}, {0, -3.2}, {-4.3, 0}, {-4.2, 0}};
   for (const SteppedWallCase& c : cases) {
     for (const Shift& shift : shifts) {
       char label[96];
@@ -470,7 +516,7 @@ TEST_F(SteppedWallTest, ShiftedSectionGivesTheSameWalkAndWallSurcharge) {
       SetUp();
       c.change();
       shift_section(shift);
-      expect_walk_and_rows(c, shift);
+      expect_walk_segments_and_rows(c, shift);
     }
   }
 }
