@@ -41,11 +41,14 @@ void extend_along_embankment(double ex, double ey) {
   for (int k = from; k < count; ++k) append_outline_point(shape.x[k], shape.y[k]);
 }
 
-// The ground surface is the straight line of the backfill inclination.
+// The ground surface is the straight line of the backfill inclination. An
+// outline that begins clearly behind E gives way to the line from E; one
+// that begins at E's x (the rounded start may come a hair behind it) is
+// carried on.
 void extend_along_slope(double ex, double ey) {
   const double slope = std::tan(g_backfill_soil.beta * PI / 180.0);
   const WallTopOutline& o = g_wall_top_outline;
-  if (o.point_count == 0 || o.x.front() > ex) {
+  if (o.point_count == 0 || lies_clearly_before(ex, o.x.front())) {
     set_outline({ex, GROUND_LINE_END_X}, {ey, ey + slope * (GROUND_LINE_END_X - ex)});
     return;
   }
@@ -54,11 +57,13 @@ void extend_along_slope(double ex, double ey) {
 }
 
 // The intensity of the first zone (acting or not) that holds x; none gives
-// NO_SURCHARGE.
+// NO_SURCHARGE. A point within EQUALITY_TOLERANCE of a limit counts as on
+// it: it belongs to the zone that starts there, not to the one that ends
+// there.
 double zone_intensity_at(double x, int column) {
   for (int zone = 0; zone < SURCHARGE_ZONES; ++zone) {
-    if (g_surcharge_zones.start_x[zone] - EQUALITY_TOLERANCE <= x &&
-        x < g_surcharge_zones.end_x[zone])
+    if (!lies_clearly_before(x, g_surcharge_zones.start_x[zone]) &&
+        lies_clearly_before(x, g_surcharge_zones.end_x[zone]))
       return g_surcharge_zones.intensity[zone][column];
   }
   return NO_SURCHARGE;
@@ -72,8 +77,9 @@ void insert_after(int i, double x, double y, double q) {
   o.point_count = static_cast<int>(o.x.size());
 }
 
-// Cuts the first edge that strictly holds the limit; every vertical edge met
-// on the way loses its surcharge.
+// Cuts the first edge that holds the limit clearly between its ends (a point
+// within EQUALITY_TOLERANCE of the limit is on it and took its intensity
+// accordingly); every vertical edge met on the way loses its surcharge.
 void cut_at_limit(double limit, double q) {
   WallTopOutline& o = g_wall_top_outline;
   for (int i = 0; i + 1 < o.point_count; ++i) {
@@ -81,7 +87,7 @@ void cut_at_limit(double limit, double q) {
       o.q[i] = NO_SURCHARGE;
       continue;
     }
-    if (o.x[i] < limit && limit < o.x[i + 1]) {
+    if (lies_clearly_before(o.x[i], limit) && lies_clearly_before(limit, o.x[i + 1])) {
       const double y = o.y[i] + (o.y[i + 1] - o.y[i]) / (o.x[i + 1] - o.x[i]) * (limit - o.x[i]);
       insert_after(i, limit, y, q);
       return;

@@ -12,8 +12,10 @@ constexpr double BEYOND_LAST_LEVEL = 999.0;
 
 // Merges the loaded edges of the outline into segments: an edge takes part
 // when it is not vertical and carries a surcharge; a segment stays open over
-// the next edge while the level two points ahead is its start level and the
-// next edge carries the same intensity.
+// the next edge while the level two points ahead is its start level (within
+// the tolerance: a rounded start or a computed contact comes a hair off the
+// level of the vertex at the run's other end) and the next edge carries the
+// same intensity.
 SurchargeSegments segments_of_outline(const WallTopOutline& o) {
   SurchargeSegments segments{0, {}, {}, {}, {}, {}};
   bool open = false;
@@ -38,7 +40,7 @@ SurchargeSegments segments_of_outline(const WallTopOutline& o) {
     last_x = o.x[i + 1];
     last_y = o.y[i + 1];
     const double level_ahead = (i + 2 < o.point_count) ? o.y[i + 2] : BEYOND_LAST_LEVEL;
-    if (!(level_ahead == y1 && o.q[i + 1] == q)) close(last_x, last_y);
+    if (!(same_level(level_ahead, y1) && o.q[i + 1] == q)) close(last_x, last_y);
   }
   // A segment kept open over edges that do not take part up to the end of
   // the outline closes where its last edge ended.

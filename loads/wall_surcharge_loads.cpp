@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "loads/surcharge_segments.h"
+#include "loads/wall_top_outline.h"
 #include "model/design_model.h"
 #include "model/rounding.h"
 #include "run/case_globals.h"
@@ -40,8 +41,11 @@ int compute_wall_surcharge_loads(int check_point) {
   for (int i = 0; i < seg.count; ++i) {
     // The row is cleared before the segment is looked at.
     clear_row(s, k);
+    // A segment that starts at the back face (within the tolerance: the walk
+    // may end on a computed contact a hair in front of it) or behind it
+    // loads no part of the wall.
     const double q = seg.q[i];
-    if (std::fabs(q) < NO_LOAD || back_x <= seg.x1[i]) continue;
+    if (std::fabs(q) < NO_LOAD || !lies_clearly_before(seg.x1[i], back_x)) continue;
     double end_x = seg.x2[i], end_y = seg.y2[i];
     if (back_x < seg.x2[i]) {
       end_x = back_x;

@@ -91,7 +91,9 @@ std::vector<StartCrossing> crossings_at(const std::vector<RelatedBlock>& blocks,
   return crossings;
 }
 
-// The highest crossing; at a corner, the one whose edge leads to the right.
+// The highest crossing; at a corner, the one whose edge leads to the right:
+// its end vertex lies clearly right of the crossing (the corner itself lies
+// on the vertical, though the rounded crossing may come a hair left of it).
 int choose_start(const std::vector<StartCrossing>& crossings) {
   int chosen = 0;
   for (int i = 1; i < static_cast<int>(crossings.size()); ++i)
@@ -103,7 +105,8 @@ int choose_start(const std::vector<StartCrossing>& crossings) {
   double nearest_vertex_x = FARTHEST;
   for (int i = 0; i < static_cast<int>(crossings.size()); ++i) {
     const StartCrossing& c = crossings[i];
-    if (c.y == top && c.vy >= highest_vertex && c.vx < nearest_vertex_x && c.vx > c.x) {
+    if (c.y == top && c.vy >= highest_vertex && c.vx < nearest_vertex_x &&
+        lies_clearly_before(c.x, c.vx)) {
       nearest_vertex_x = c.vx;
       chosen = i;
     }
@@ -219,7 +222,7 @@ void remove_last_point() {
 
 // Appends Q and tells whether the walk ends there: at the back-face top E,
 // on the vertical below E (the point becomes E), or where the outline would
-// turn back to smaller x (the point is dropped).
+// turn back to clearly smaller x (the point is dropped).
 bool append_and_test_end(double qx, double qy, double ex, double ey) {
   append_outline_point(qx, qy);
   if (points_coincide(qx, qy, ex, ey)) return true;
@@ -229,7 +232,7 @@ bool append_and_test_end(double qx, double qy, double ex, double ey) {
     return true;
   }
   const WallTopOutline& o = g_wall_top_outline;
-  if (o.point_count >= 2 && qx < o.x[o.point_count - 2]) {
+  if (o.point_count >= 2 && lies_clearly_before(qx, o.x[o.point_count - 2])) {
     remove_last_point();
     return true;
   }
@@ -242,9 +245,8 @@ void reduce_level_runs() {
   if (o.point_count < 3) return;
   WallTopOutline reduced{0, {}, {}, {}};
   for (int i = 0; i < o.point_count; ++i) {
-    const bool inside_run = i > 0 && i < o.point_count - 1 &&
-                            std::fabs(o.y[i] - o.y[i - 1]) <= EQUALITY_TOLERANCE &&
-                            std::fabs(o.y[i] - o.y[i + 1]) <= EQUALITY_TOLERANCE;
+    const bool inside_run = i > 0 && i < o.point_count - 1 && same_level(o.y[i], o.y[i - 1]) &&
+                            same_level(o.y[i], o.y[i + 1]);
     if (inside_run) continue;
     reduced.q.push_back(o.q[i]);
     reduced.x.push_back(o.x[i]);
@@ -322,6 +324,10 @@ void append_outline_point(double x, double y) {
 bool points_coincide(double ax, double ay, double bx, double by) {
   return std::fabs(ax - bx) < EQUALITY_TOLERANCE && std::fabs(ay - by) < EQUALITY_TOLERANCE;
 }
+
+bool same_level(double a, double b) { return std::fabs(a - b) <= EQUALITY_TOLERANCE; }
+
+bool lies_clearly_before(double a, double b) { return a < b - EQUALITY_TOLERANCE; }
 
 int find_outline_start(int* block_slot, int* vertex_index, double* x, double* level) {
   const std::vector<RelatedBlock> blocks = load_related_blocks();

@@ -29,6 +29,13 @@ void append_outline_point(double x, double y);
 // and in level.
 bool points_coincide(double ax, double ay, double bx, double by);
 
+// Two levels that differ by no more than EQUALITY_TOLERANCE are one level.
+bool same_level(double a, double b);
+
+// a lies before b by more than EQUALITY_TOLERANCE. Computed x values come a
+// hair off the exact ones; one within the tolerance of b is not before it.
+bool lies_clearly_before(double a, double b);
+
 // The point where the walk of the wall top begins: on the highest block edge
 // that the vertical at the start of the first acting zone (that yields a
 // crossing) meets, at a corner the edge that leads to the right. Gives the
