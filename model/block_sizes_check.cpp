@@ -23,6 +23,7 @@ constexpr int CELL_WIDTH_ACROSS_LINE = 17;
 constexpr int CELL_WIDTH_ALONG_LINE = 18;
 constexpr int FILL_VALUE_LINE = 28;  // one line per FillPartValue
 constexpr int GIVEN_WEIGHT_LINE = 11;  // then B, H and L, one a line
+constexpr int CATALOGUE_BLOCK_SIZE_LINE = 12;  // B, then H and L, one a line
 // Lines of a catalogue shape, its first name line being line 1.
 constexpr int SHAPE_SIZE_LINE = 3;
 constexpr int SHAPE_FIRST_ROW_LINE = 5;
@@ -303,6 +304,14 @@ void check_inclined_part(const BlockCheck& check, const double* dimensions) {
                  "0.0001 未満");
 }
 
+// The spacings of the buttresses along the block, one before each of them
+// (the list of cell widths along), which the dimension drawing measures.
+void check_buttress_spacings(const BlockCheck& check, const LBlockLayout& l_block) {
+  for (int i = 0; i < l_block.cells_across; ++i)
+    check.not_negative(check.slot_line(CELL_WIDTH_ALONG_LINE),
+                       NumberedItem("扶壁 %d 番目の間隔", i + 1).text, l_block.cell_width_along[i]);
+}
+
 void check_l_block(const BlockCheck& check, const WallBlock& block) {
   const LBlockLayout& l_block = block.l_block;
   if (block.shape_code == L_BLOCK_INCLINED_FRONT_WALL) {
@@ -311,6 +320,7 @@ void check_l_block(const BlockCheck& check, const WallBlock& block) {
   } else {
     check_dimensions(check, l_block.dimensions, L_BLOCK_DIMENSIONS);
   }
+  check_buttress_spacings(check, l_block);
   check_fill_layers(check, l_block, SPLIT_FILL_VALUES);
 }
 
@@ -344,6 +354,17 @@ void check_catalogue_shape(const BlockCheck& check, int index) {
   }
 }
 
+// The block's own sizes are only printed (the calculation takes the
+// shape's), but no block has a negative one; 0 stands for a size not given.
+void check_catalogue_block(const BlockCheck& check, const CatalogueBlockLayout& catalogue) {
+  check.not_negative(check.slot_line(CATALOGUE_BLOCK_SIZE_LINE), "幅 B", catalogue.block_width);
+  check.not_negative(check.slot_line(CATALOGUE_BLOCK_SIZE_LINE + 1), "高さ H",
+                     catalogue.block_height);
+  check.not_negative(check.slot_line(CATALOGUE_BLOCK_SIZE_LINE + 2), "長さ L",
+                     catalogue.block_length);
+  check_catalogue_shape(check, catalogue.shape_index);
+}
+
 void check_block(int slot) {
   const WallBlock& block = g_blocks[slot];
   const BlockCheck check(slot);
@@ -354,7 +375,7 @@ void check_block(int slot) {
     case BLOCK_CELLULAR: check_box(check, block); break;
     case BLOCK_WEIGHT_GIVEN: check_weight_given(check, block); break;
     case BLOCK_L_SHAPED: check_l_block(check, block); break;
-    case BLOCK_CATALOGUE: check_catalogue_shape(check, block.catalogue.shape_index); break;
+    case BLOCK_CATALOGUE: check_catalogue_block(check, block.catalogue); break;
     default: break;  // a polygon's vertices are coordinates
   }
 }

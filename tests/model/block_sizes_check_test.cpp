@@ -192,6 +192,10 @@ TEST_F(BlockSizesCheckTest, EachKindRefusesTheValuesNoBlockCanHave) {
        u8"扶壁厚 (-0.15) が 0 未満です。"},
       {"L-shaped footing haunch -1", with_value(numbered(5), 16, 1, "-1"), 18,
        u8"フーチングハンチ (-1) が 0 未満です。"},
+      // The buttress spacings along the block, slot line 18, one for each
+      // of its 2 buttresses.
+      {"L-shaped second buttress spacing -1", with_value(numbered(5), 18, 1, "-1"), 20,
+       u8"扶壁 2 番目の間隔 (-1) が 0 未満です。"},
       {"L-shaped fill unit weight -20", with_value(numbered(5), 29, 0, "-20"), 31,
        u8"中詰め 1 層目の単位体積重量 (-20) が 0 未満です。"},
       // Inclined front wall: its lean is atan2(e, H − hv).
@@ -211,6 +215,12 @@ TEST_F(BlockSizesCheckTest, EachKindRefusesTheValuesNoBlockCanHave) {
       {"given box width 0", with_line(numbered(4), 12, "0"), 14, u8"幅 B (0) が 0 以下です。"},
       {"given box height -1", with_line(numbered(4), 13, "-1"), 15, u8"高さ H (-1) が 0 以下です。"},
       {"given box length 0", with_line(numbered(4), 14, "0"), 16, u8"長さ L (0) が 0 以下です。"},
+      // Catalogue block: its own sizes on slot lines 12 to 14, after a
+      // line not used.
+      {"catalogue block width -0.3", with_line(numbered(8), 12, "-0.3"), 14,
+       u8"幅 B (-0.3) が 0 未満です。"},
+      {"catalogue block length -2", with_line(numbered(8), 14, "-2"), 16,
+       u8"長さ L (-2) が 0 未満です。"},
       // Catalogue shape: line 4 of the catalogue lines is the shape's size
       // line (width, height, length, volume), line 6 its first table row.
       {"shape width -1", numbered(8), 753, u8"既製形状の幅 (-1) が 0 未満です。",
@@ -280,14 +290,15 @@ TEST_F(BlockSizesCheckTest, ZerosThatLeaveAPartOutAndValuesNotUsedAreAccepted) {
       {"L-shaped without footing (shape code 4)",
        values(with_line(numbered(5), 2, "4"), {{13, 3, "0"}, {14, 3, "0"}, {16, 1, "0"}})},
       {"L-shaped without buttresses", with_line(with_line(numbered(5), 11, "0"), 12, "0")},
-      {"L-shaped cell widths and dimensions 10, 14, 15 not used",
-       values(numbered(5), {{17, 0, "-1"}, {18, 0, "-1"}, {15, 2, "-1"}, {16, 2, "-1"}, {16, 3, "-1"}})},
+      {"L-shaped cell widths across, spacings beyond its 2 buttresses, dimensions 10, 14, 15 not used",
+       values(numbered(5), {{17, 0, "-1"}, {18, 2, "-1"}, {15, 2, "-1"}, {16, 2, "-1"}, {16, 3, "-1"}})},
+      {"L-shaped buttress spacing 0", with_value(numbered(5), 18, 0, "0")},
       {"inclined H − hv 0.0002 without chamfer", values(inclined_l_block(), {{13, 2, "3.9998"}, {13, 3, "0"}, {14, 3, "0"}})},
       {"inclined dimensions 11, 13 only traced", values(inclined_l_block(), {{15, 3, "-1"}, {16, 1, "-1"}})},
       {"shape code 7 whose dimension 2 is H: not an inclined wall", values(numbered(5), {{13, 0, "4.0"}, {13, 2, "4.0"}})},
       {"shape width and height 0", numbered(8), with_value(with_value(one_shape_catalogue(), 4, 0, "0"), 4, 1, "0")},
-      // The catalogue block's own sizes are only printed.
-      {"catalogue block's own sizes", with_line(with_line(with_line(numbered(8), 12, "-0.3"), 13, "0"), 14, "-2")},
+      // The catalogue block's own sizes are only printed: 0 is a size not given.
+      {"catalogue block's own sizes 0", with_line(with_line(with_line(numbered(8), 12, "0"), 13, "0"), 14, "0")},
   };
   for (const AcceptedCase& c : cases) {
     SCOPED_TRACE(c.label);
