@@ -1,5 +1,6 @@
 #include "model/block_sizes_check.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <span>
 
@@ -304,23 +305,29 @@ void check_inclined_part(const BlockCheck& check, const double* dimensions) {
                  "0.0001 未満");
 }
 
-// The spacings of the buttresses along the block, one before each of them
-// (the list of cell widths along), which the dimension drawing measures.
-void check_buttress_spacings(const BlockCheck& check, const LBlockLayout& l_block) {
-  for (int i = 0; i < l_block.cells_across; ++i)
+// The spacings of the buttresses along the block (the list of cell widths
+// along), which the dimension drawing measures: one before each buttress,
+// the first also as the far end's distance, and so also of a block without
+// buttresses. A block with an inclined front wall stands its first buttress
+// in the middle and does not read the first spacing.
+void check_buttress_spacings(const BlockCheck& check, const LBlockLayout& l_block, bool inclined) {
+  const int first = inclined ? 1 : 0;
+  const int end = inclined ? l_block.cells_across : std::max<int>(l_block.cells_across, 1);
+  for (int i = first; i < end; ++i)
     check.not_negative(check.slot_line(CELL_WIDTH_ALONG_LINE),
                        NumberedItem("扶壁 %d 番目の間隔", i + 1).text, l_block.cell_width_along[i]);
 }
 
 void check_l_block(const BlockCheck& check, const WallBlock& block) {
   const LBlockLayout& l_block = block.l_block;
-  if (block.shape_code == L_BLOCK_INCLINED_FRONT_WALL) {
+  const bool inclined = block.shape_code == L_BLOCK_INCLINED_FRONT_WALL;
+  if (inclined) {
     check_dimensions(check, l_block.dimensions, INCLINED_L_BLOCK_DIMENSIONS);
     check_inclined_part(check, l_block.dimensions);
   } else {
     check_dimensions(check, l_block.dimensions, L_BLOCK_DIMENSIONS);
   }
-  check_buttress_spacings(check, l_block);
+  check_buttress_spacings(check, l_block, inclined);
   check_fill_layers(check, l_block, SPLIT_FILL_VALUES);
 }
 

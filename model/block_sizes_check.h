@@ -7,7 +7,8 @@
 // program that reads them refuses alike. A block that stands on no check
 // point is not part of the wall and is not checked.
 //
-// Checked, by kind, of the values its weight and buoyancy use:
+// Checked, by kind, of the values its weight and buoyancy use and of the
+// sizes its drawings and lists show:
 // - its unit weights: γ above 0 (all but the block given by weight, whose
 //   unit weights follow from its weight), γ' 0 or more (polygon, rectangle,
 //   cellular and L-shaped blocks), γsat above 0 (polygon and rectangle);
@@ -20,10 +21,12 @@
 //   thickness and the unit weights 0 or more;
 // - L-shaped block: height, slab width and length above 0; every member size
 //   0 or more; with an inclined front wall an inclined part H - hv of 0.0001
-//   or more; its fill layers as those of a cellular block;
+//   or more; the buttress spacings that the dimension drawing measures 0 or
+//   more; its fill layers as those of a cellular block;
 // - block given by weight: its weight W, solid volume V and box B x H x L
 //   above 0;
-// - catalogue-shape block: of its shape the length L and the volume V above
+// - catalogue-shape block: its own width, height and length, which the check
+//   list prints, 0 or more; of its shape the length L and the volume V above
 //   0, the width, the height and the rows of the submerged-volume table 0 or
 //   more.
 // A polygon's vertices are coordinates and are not checked. A value that

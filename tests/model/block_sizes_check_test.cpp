@@ -193,9 +193,13 @@ TEST_F(BlockSizesCheckTest, EachKindRefusesTheValuesNoBlockCanHave) {
       {"L-shaped footing haunch -1", with_value(numbered(5), 16, 1, "-1"), 18,
        u8"フーチングハンチ (-1) が 0 未満です。"},
       // The buttress spacings along the block, slot line 18, one for each
-      // of its 2 buttresses.
+      // of its 2 buttresses; without buttresses the first is still drawn as
+      // the distance between the ends.
       {"L-shaped second buttress spacing -1", with_value(numbered(5), 18, 1, "-1"), 20,
        u8"扶壁 2 番目の間隔 (-1) が 0 未満です。"},
+      {"L-shaped without buttresses, first spacing -0.5",
+       with_value(with_line(numbered(5), 11, "0"), 18, 0, "-0.5"), 20,
+       u8"扶壁 1 番目の間隔 (-0.5) が 0 未満です。"},
       {"L-shaped fill unit weight -20", with_value(numbered(5), 29, 0, "-20"), 31,
        u8"中詰め 1 層目の単位体積重量 (-20) が 0 未満です。"},
       // Inclined front wall: its lean is atan2(e, H − hv).
@@ -209,6 +213,8 @@ TEST_F(BlockSizesCheckTest, EachKindRefusesTheValuesNoBlockCanHave) {
        u8"前壁傾斜部の高さ H－hv (5e-05) が 0.0001 未満です。"},
       {"inclined hv above H", with_value(inclined_l_block(), 13, 2, "4.5"), 15,
        u8"前壁傾斜部の高さ H－hv (-0.5) が 0.0001 未満です。"},
+      {"inclined second buttress spacing -1", with_value(inclined_l_block(), 18, 1, "-1"), 20,
+       u8"扶壁 2 番目の間隔 (-1) が 0 未満です。"},
       // Block given by weight: V on slot line 7, W, B, H, L on 11 to 14.
       {"given volume 0", with_line(numbered(4), 7, "0"), 9, u8"実体積 V (0) が 0 以下です。"},
       {"given weight -8", with_line(numbered(4), 11, "-8"), 13, u8"重量 W (-8) が 0 以下です。"},
@@ -295,6 +301,8 @@ TEST_F(BlockSizesCheckTest, ZerosThatLeaveAPartOutAndValuesNotUsedAreAccepted) {
       {"L-shaped buttress spacing 0", with_value(numbered(5), 18, 0, "0")},
       {"inclined H − hv 0.0002 without chamfer", values(inclined_l_block(), {{13, 2, "3.9998"}, {13, 3, "0"}, {14, 3, "0"}})},
       {"inclined dimensions 11, 13 only traced", values(inclined_l_block(), {{15, 3, "-1"}, {16, 1, "-1"}})},
+      // Its first buttress stands in the middle, (L - tb)·0.5 from the end.
+      {"inclined first buttress spacing not used", with_value(inclined_l_block(), 18, 0, "-1")},
       {"shape code 7 whose dimension 2 is H: not an inclined wall", values(numbered(5), {{13, 0, "4.0"}, {13, 2, "4.0"}})},
       {"shape width and height 0", numbered(8), with_value(with_value(one_shape_catalogue(), 4, 0, "0"), 4, 1, "0")},
       // The catalogue block's own sizes are only printed: 0 is a size not given.
