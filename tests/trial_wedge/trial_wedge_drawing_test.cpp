@@ -172,8 +172,8 @@ TEST_F(TrialWedgeDrawingTest, TableAngleWaterAndBandCases) {
     EXPECT_TRUE(has(page, "         24°   0.000kN/m\n"));
     EXPECT_TRUE(has(page, "ω=25°\n"));
   }
-  // No trial with Pa > 0 (φ 89.9, the largest below 90 that a soil can
-  // have here: sin(ω - 89.9°) < 0 for every ω tried): angles -2 .. 2, all
+  // No trial with Pa > 0 (φ 89.9, just below the 90 that is refused:
+  // sin(ω - 89.9°) < 0 for every ω tried, 25 to 89): angles -2 .. 2, all
   // 0.000.
   {
     reset_wedge_search();
