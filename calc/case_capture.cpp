@@ -193,9 +193,11 @@ void capture_sweep_trial(SweepTrial& trial, const BearingResult pair[2]) {
   for (int point = 0; point < g_check_point_count; ++point)
     copy_check_point_columns(trial, [s, point](auto& column) -> auto& { return column[s][point]; },
                              point);
+  // A variant the wall does not stand on goes into the tables as one not
+  // computed: an all-zero reaction, as the side files take it.
   for (int variant = 0; variant < 2; ++variant)
     copy_bearing_columns(trial, [s, variant](auto& column) -> auto& { return column[s][variant]; },
-                         pair[variant]);
+                         side_file_reaction(pair[variant]));
 }
 
 void capture_caisson_bearing(const BearingResult pair[2]) {

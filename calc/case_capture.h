@@ -12,7 +12,9 @@
 void reset_case_results();
 
 // After each condition (`g_seismic_case`) of a tide-sweep level: the level's
-// header and that condition's rows of `trial`.
+// header and that condition's rows of `trial`. A bearing variant that was
+// not computed, or whose bearing check was cancelled (the wall does not
+// stand on its reaction), gives an all-zero reaction and bearing columns.
 void capture_sweep_trial(SweepTrial& trial, const BearingResult pair[2]);
 
 // After an L.W.L. case of a run with a caisson: the base reaction of the

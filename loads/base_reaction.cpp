@@ -114,8 +114,9 @@ bool compute_reaction(BearingResult* r, const VariantTotals& t, double b, double
   return true;
 }
 
-// `stands`: the reaction is 0 or more everywhere under the base; when it is
-// not, the toe check fails whatever p1 is.
+// `stands`: the wall presses on the ground (V above 0) and the reaction is 0
+// or more everywhere under the base; when it does not, the toe check fails
+// whatever p1 is.
 void write_reaction_entries(std::FILE* list, const BearingResult* r, const VariantTotals& t,
                             bool stands) {
   const double b = r->base_width, d = r->resultant_distance, e = r->eccentricity;
@@ -202,9 +203,12 @@ int compute_base_reaction(BearingResult* result, int variant, std::FILE* page_li
   }
   // A reaction that is negative somewhere, or that has no finite value,
   // means the resultant lies outside the base: the wall does not stand on
-  // it. Its toe check fails, its bearing check is cancelled, and the variant
-  // counts as not computed.
-  const bool stands = finite && r->p1 >= 0.0 && r->p2 >= 0.0;
+  // it. Nor does it with a vertical total of 0 or less (the wall floats, or
+  // an uplift exceeds its weight), whatever sign p1 takes: a negative V over
+  // a negative d gives a triangle of positive p1 on a negative width 3d. Its
+  // toe check fails, its bearing check is cancelled, and the variant counts
+  // as not computed.
+  const bool stands = t.v > 0.0 && finite && r->p1 >= 0.0 && r->p2 >= 0.0;
   r->valid = stands ? 1 : 0;
   write_reaction_entries(page_list, r, t, stands);
   if (!stands) {

@@ -15,16 +15,17 @@ struct BearingResult;
 bool wall_surcharge_variant_exists();
 
 // Computes and reports both variants into the bearing pair ([0] without,
-// [1] with). -1 when no check point is in use (nothing written) or when the
-// reaction of either variant came out negative or without a finite value;
-// else 0.
+// [1] with). -1 when no check point is in use (nothing written) or when
+// either variant does not stand (its reaction came out negative or without
+// a finite value, or its vertical total V is 0 or less); else 0.
 int run_bearing_pass(BearingResult* bearing_pair);
 
 // The base reaction of one variant into `result`, its entries in the open
-// page list and, when it is not negative, the bearing check by ground type
-// (`valid` 1). A reaction that is negative or without a finite value fails
-// its toe check ("ＯＵＴ"), leaves `valid` 0 (the variant counts as not
-// computed) and shows the negative-reaction message. With the reversed
+// page list and, when the wall stands on it, the bearing check by ground
+// type (`valid` 1). A variant that does not stand (a reaction negative or
+// without a finite value, or a vertical total V of 0 or less, whatever p1)
+// fails its toe check ("ＯＵＴ"), leaves `valid` 0 (the variant counts as
+// not computed) and shows the negative-reaction message. With the reversed
 // eccentricity and the resultant behind the base, a "Waring" box asks
 // whether to go on (No ends the run, status -1). 0, or -1 without a check
 // point or after the negative-reaction message.

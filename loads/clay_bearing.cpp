@@ -69,8 +69,9 @@ int check_clay_bearing(std::FILE* page_list, int check_point, int section, Beari
   const double po = g.gamma_c[0] * overburden.above + g.gamma_c[1] * overburden.below;
 
   const ClayFormula formula = select_clay_formula(g.k, width, c0);
-  const double allowable =
-      thousandth_down(clay_formula_capacity(formula, factor, g.k, width, c0) + po);
+  // A c0 below 0 can leave a capacity just below 0, rounded down to 0.
+  const double allowable = zero_without_sign(
+      thousandth_down(clay_formula_capacity(formula, factor, g.k, width, c0) + po));
   result->allowable_clay[section] = allowable;
 
   write_formula_lines(page_list, formula, factor, g.k, width, c0,

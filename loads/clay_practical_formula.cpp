@@ -20,7 +20,8 @@ constexpr double DEEP_CLAY = 0.4;             // H/B from which formula 1 applie
 
 double cohesion_at(double c_ref_value, double k, double c_ref_level, double level) {
   // Deeper than the reference level the clay is stronger, shallower weaker.
-  return nearest_thousandth(c_ref_value + k * (c_ref_level - level));
+  // A sum just below 0 that rounds to 0 is a c0 of 0 ("0.000").
+  return zero_without_sign(nearest_thousandth(c_ref_value + k * (c_ref_level - level)));
 }
 
 ClayFormula select_clay_formula(double k, double width, double c0) {

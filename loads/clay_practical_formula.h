@@ -21,7 +21,8 @@ struct ClayFormula {
 
 // The cohesion at level `level`: cr + k·(zc − level), to the nearest 0.001.
 // k grows the cohesion with depth: a level above the reference level zc has
-// less than cr, and may come out with none (0 or less).
+// less than cr, and may come out with none (0 or less); a sum just below 0
+// that rounds to 0 gives 0, never -0.
 double cohesion_at(double c_ref_value, double k, double c_ref_level, double level);
 
 // The formula for the design standard in use. Under the port standard a c0

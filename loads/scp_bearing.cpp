@@ -157,8 +157,10 @@ int check_scp_bearing(std::FILE* page_list, int check_point, int section, Bearin
   const double z = sand_layer ? base - g.ds[0] - g.dn[0] : base - g.ds[0];
   const double cs0 = cohesion_at(g.pile_clay_c, g.pile_clay_k, g.pile_clay_c_ref, z);
   const ClayFormula formula = select_clay_formula(g.pile_clay_k, width, cs0);
-  const double qc = nearest_thousandth(
-      clay_formula_capacity(formula, factor, g.pile_clay_k, width, cs0) * (1.0 - g.replacement_ratio));
+  // A cs0 below 0 can leave the clay part, and with it the sum, just below
+  // 0: rounded to 0, they are 0.
+  const double qc = zero_without_sign(nearest_thousandth(
+      clay_formula_capacity(formula, factor, g.pile_clay_k, width, cs0) * (1.0 - g.replacement_ratio)));
 
   // The overburden: DN2 with γc, γc' over a sand layer, else DS2 with the
   // mound's γa, γa'.
@@ -167,7 +169,7 @@ int check_scp_bearing(std::FILE* page_list, int check_point, int section, Bearin
   const double gamma_sub = sand_layer ? g.gamma_c[1] : g.gamma_a[1];
   const WaterColumn overburden = split_column_at_water(z + column, z, column, g_rwl);
   const double po = gamma * overburden.above + gamma_sub * overburden.below;
-  const double allowable = thousandth_down(qs + qc + po);
+  const double allowable = zero_without_sign(thousandth_down(qs + qc + po));
   result->allowable_clay[section] = allowable;
 
   write_sand_pile_lines(page_list, g, embedment, factor, width, qs);

@@ -13,3 +13,7 @@ inline double nearest_thousandth(double value) {
 inline double thousandth_up(double value) { return round_to_unit(value, 0.001, ROUND_UP); }
 
 inline double thousandth_down(double value) { return round_to_unit(value, 0.001, ROUND_DOWN); }
+
+// A value that rounds to 0 from below keeps its sign (-0.0) and would print
+// as "-0.000": it is given as 0.
+inline double zero_without_sign(double value) { return value == 0.0 ? 0.0 : value; }

@@ -223,15 +223,32 @@ const char* ConditionLineReader::value_in_line(int field) const {
   return value;
 }
 
-void ConditionLineReader::check_not_negative(double value, int field, const char* item) const {
-  if (!(value < 0.0)) return;
+// Refuses the line last read naming `item` and value number `field` as it
+// stands in the line (`value` itself when the line has fewer values), then
+// the `fault`.
+void ConditionLineReader::refuse_value(double value, int field, const char* item,
+                                       const char* fault) const {
   char text[SHOWN_BYTES + 4];
   const char* in_line = value_in_line(field);
   if (in_line != nullptr)
     show_value(text, sizeof text, in_line, ",\n");
   else
     std::snprintf(text, sizeof text, "%g", value);
-  char what[256];
-  std::snprintf(what, sizeof what, "の%s (%s) が 0 未満です。", item, text);
+  char what[384];
+  std::snprintf(what, sizeof what, "の%s (%s) %s", item, text, fault);
   refuse_line(what);
+}
+
+void ConditionLineReader::check_not_negative(double value, int field, const char* item) const {
+  if (!(value < 0.0)) return;
+  refuse_value(value, field, item, "が 0 未満です。");
+}
+
+void ConditionLineReader::check_half_open_range(double value, int field, const char* item,
+                                                double minimum, double limit) const {
+  if (value >= minimum && value < limit) return;
+  char fault[128];
+  std::snprintf(fault, sizeof fault, "が範囲外です。\n範囲は %g 以上 %g 未満です。", minimum,
+                limit);
+  refuse_value(value, field, item, fault);
 }

@@ -93,6 +93,11 @@ class ConditionLineReader {
   // status -1. For a value that no ground or wall can have below 0 (a
   // cohesion, an N value, a friction coefficient); 0 itself is kept.
   void check_not_negative(double value, int field, const char* item) const;
+  // The same for a value outside minimum ≦ value < limit (an angle below
+  // 90 degrees, for example): "の<item> (<value>) が範囲外です。\n範囲は
+  // <minimum> 以上 <limit> 未満です。".
+  void check_half_open_range(double value, int field, const char* item, double minimum,
+                             double limit) const;
 
   // Refuses the file with an "error" box "<file> の <n> 行目<what>" naming
   // the line last read, then status -1.
@@ -103,6 +108,8 @@ class ConditionLineReader {
   int convert_line(const char* format, std::va_list targets, bool exact);
   void refuse_layout_fault(const LineScan& scan, const char* format) const;
   const char* value_in_line(int field) const;
+  [[noreturn]] void refuse_value(double value, int field, const char* item,
+                                 const char* fault) const;
 
   LineReader lines_;
   const char* file_title_;

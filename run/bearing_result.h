@@ -25,7 +25,8 @@ struct BearingResult {
   double allowable_clay[MAX_GROUND_SECTIONS];  // qa of the second (clay or improved) layer (kN/m2)
   int reaction_case;  // 0 trapezoid, 1 triangle, 2 uniform, 3 and 4 the same with reversed eccentricity
   // 1 once the variant has been computed and reported; 0 while it has not,
-  // also when its reaction is negative and its bearing check was cancelled.
+  // also when the wall does not stand on its reaction (negative, or a
+  // vertical total of 0 or less) and its bearing check was cancelled.
   int valid;
   double half_effective_width;  // x (m)
   double effective_pressure;    // q' = (p1 + p2)·b/(4x) (kN/m2)

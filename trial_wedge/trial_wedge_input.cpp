@@ -51,6 +51,9 @@ void read_trial_wedge_input() {
     input.wall_friction = 0.0;
   }
   lines.read_exact_values("%lf", &input.friction_angle);
+  // No soil has a friction angle below 0 or of 90 degrees and more; the
+  // earth pressure of each wedge turns on ω - φ. δ keeps any sign.
+  lines.check_half_open_range(input.friction_angle, 0, "内部摩擦角 φ", 0.0, 90.0);
   lines.read_exact_values("%lf", &input.unit_weight);
   require_positive(lines, "湿潤単位体積重量 γ", input.unit_weight);
   lines.read_exact_values("%lf", &input.unit_weight_sub);

@@ -45,8 +45,10 @@ void reset_trial_wedge_input();
 // is refused, with an "error" box naming the line and the value, as the
 // design files are: a missing line, a line that does not hold exactly its
 // values (the count, a number of each, an integer on line 5), a non-blank
-// line after line 30, and a wall height H, wall width B, γ or γ' of 0 or
-// less. Every end here has exit code 1 and leaves "mode.flg" untouched.
+// line after line 30, a wall height H, wall width B, γ or γ' of 0 or less,
+// and a friction angle φ below 0 or of 90 and above (named as written in
+// its line; δ keeps any sign). Every end here has exit code 1 and leaves
+// "mode.flg" untouched.
 void read_trial_wedge_input();
 
 // The number of points of the ground line: the points up to the first point

@@ -493,4 +493,38 @@ TEST_F(CaseCaptureTest, SweepTrialTakesEachConditionIntoItsRow) {
   EXPECT_EQ(trial.sum_ph[0][2], 0.0);  // check point not in use
 }
 
+// A variant whose bearing check was cancelled (the wall does not stand on
+// its reaction: validity 0) goes into the trial as one not computed: its
+// reaction, eccentricity and bearing quantities are all 0, as the side files
+// take it, though the bearing step left values in the record (the reaction
+// of a large horizontal force: p1 -82.649 on b -50.484). The other variant
+// and the other condition keep theirs, and so do the check-point columns of
+// the condition.
+TEST_F(CaseCaptureTest, SweepTrialTakesACancelledVariantAsNotComputed) {
+  g_sweep_level = 0.5;
+  SweepTrial trial{};
+  g_seismic_case = 0;
+  capture_sweep_trial(trial, pair);
+  pair[0].valid = 0;
+  pair[0].p1 = -82.649;
+  pair[0].reaction_width = -50.484;
+  g_seismic_case = 1;
+  capture_sweep_trial(trial, pair);
+
+  EXPECT_EQ(trial.p1[1][0], 0.0);
+  EXPECT_EQ(trial.p2[1][0], 0.0);
+  EXPECT_EQ(trial.b[1][0], 0.0);
+  EXPECT_EQ(trial.d[1][0], 0.0);
+  EXPECT_EQ(trial.e[1][0], 0.0);
+  for (int q = 0; q < BEARING_QUANTITIES; ++q)
+    for (int k = 0; k < MAX_GROUND_SECTIONS; ++k) EXPECT_EQ(trial.layer_values[q][1][0][k], 0.0);
+  EXPECT_EQ(trial.p1[1][1], 201.0);
+  EXPECT_EQ(trial.b[1][1], 204.0);
+  EXPECT_EQ(trial.layer_values[1][1][1][0], quantity(200.0, 1, 0));
+  EXPECT_EQ(trial.p1[0][0], 101.0);
+  EXPECT_EQ(trial.b[0][0], 104.0);
+  EXPECT_EQ(trial.sliding_factor[1][1][0], 2000.1);
+  EXPECT_EQ(trial.sum_v[1][1][0], 2000.0 + 23);
+}
+
 }  // namespace

@@ -277,6 +277,42 @@ TEST_F(DamagedInputRunTest, TheSweepDrawsItsGraphAndOnlyTurnedSheetsAreTurned) {
   EXPECT_EQ(read_file("M_DSU1A.PZK").substr(0, turned_head.size()), turned_head);
 }
 
+// Not damage: the tide-sweep example with its ship-traction force raised
+// from 25 to 3000 kN ("gvrjkn.cal" lines 230 and 290, "0.0,3000.0,0.0,3.0").
+// The ordinary wall then does not stand at any level
+// (the negative-reaction message is shown), so "TR_RES.CSV" carries both of
+// its variants as not computed: every ordinary row (two check points, both
+// surcharge flags 1) ends in the reaction p1, p2, b of variant 0, the two
+// factors of each check point with the surcharge, and p1, p2, b of variant
+// 1, all reactions 0.000.
+TEST_F(DamagedInputRunTest, TheSweepTablesCarryAVariantThatDoesNotStandAsNotComputed) {
+  const RunOutcome outcome = run_damaged("caisson_tide_sweep", [] {
+    replace_line("gvrjkn.cal", 230, "0.0,3000.0,0.0,3.0")();
+    replace_line("gvrjkn.cal", 290, "0.0,3000.0,0.0,3.0")();
+  });
+  EXPECT_EQ(outcome.exit_code, 0) << outcome.shown;
+  EXPECT_NE(outcome.shown.find(utf8(u8"地盤反力値がマイナスになりました。")), std::string::npos);
+  const Lines rows = lines_of("TR_RES.CSV");
+  ASSERT_GE(rows.size(), 3u + 5u);
+  EXPECT_EQ(rows[0], "5");
+  EXPECT_EQ(rows[1], "2");
+  EXPECT_EQ(rows[2], "1,1");
+  for (int step = 0; step < 5; ++step) {
+    const std::string& row = rows[3 + step];
+    SCOPED_TRACE(row);
+    // level, R.W.L., 2 x 2 factors, p1, p2, b, 2 x 2 factors, p1, p2, b.
+    std::vector<std::string> fields;
+    for (std::size_t start = 0;;) {
+      const std::size_t comma = row.find(',', start);
+      fields.push_back(row.substr(start, comma - start));
+      if (comma == std::string::npos) break;
+      start = comma + 1;
+    }
+    ASSERT_EQ(fields.size(), 16u);
+    for (int field : {6, 7, 8, 13, 14, 15}) EXPECT_EQ(fields[field], "0.000") << field;
+  }
+}
+
 // A rectangle of negative height would weigh less than nothing and the
 // stability pages would still certify the wall. Refused as every program
 // that reads the block file refuses it, before the report.

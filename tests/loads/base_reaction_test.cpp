@@ -234,6 +234,62 @@ TEST_F(BaseReactionTest, NegativeReactionFailsItsToeCheck) {
   }
 }
 
+// A vertical total V of 0 or less presses nothing onto the ground (the wall
+// floats, or an uplift exceeds its weight): the wall does not stand,
+// whatever p1 comes out. With V < 0 and the resultant reversed (d < 0, or
+// d > B with the reversed eccentricity) the triangle divides a negative V by
+// a negative distance: p1 is positive, here below the allowable 500, on a
+// negative width. The toe check still fails ("≦" holds, yet "ＯＵＴ"), the
+// variant is not valid, the message follows and the pass answers -1, so the
+// ground-reaction diagram is not drawn.
+TEST_F(BaseReactionTest, VerticalTotalOfZeroOrLessDoesNotStand) {
+  struct Case {
+    const char* name;
+    int mode;  // g_negative_eccentricity_reaction_mode
+    double v, mr, md;
+    int reaction_case;
+    double p1, width;
+    const char* entries;  // the reaction group and the toe check
+  };
+  const std::vector<Case> cases = {
+      // d = (600 - 0)/-600 = -1.000, e = 5 - (-1) = 6 > 10/6: triangle,
+      // p1 = (-600/-1) x 2/3 = 400.000, b = 3 x -1 = -3.000.
+      {"d < 0", 0, -600, 600, 0, 1, 400.0, -3.0,
+       "$0  GVR_HSJ2.PFM\n00  -600.000\n01  -1.000\n02   400.000\n03  -3.000\n10   1.667\n"
+       "$0  GVR_HSJ4.PFM\n00   400.000\n01   500.000\n02  ≦\n03  ＯＵＴ\n"},
+      // d = (0 - 6600)/-600 = 11 > B 10 (asked, answered Yes), e = 5 - 11 =
+      // -6 < -10/6: reversed triangle, B - d = -1, p1 = (-600/-1) x 2/3 =
+      // 400.000, b = 3 x -1 = -3.000.
+      {"d > B reversed", 1, -600, 0, 6600, 4, 400.0, -3.0,
+       "$0  GVR_HSJ7.PFM\n00  -600.000\n01  11.000\n02   400.000\n03  -3.000\n04  10.000\n"
+       "05  -1.000\n10   1.667\n"
+       "$0  GVR_HSJ4.PFM\n00   400.000\n01   500.000\n02  ≦\n03  ＯＵＴ\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_negative_eccentricity_reaction_mode = c.mode;
+    set_base(0, c.v, 300, c.mr, c.md, 10);
+    write_file("answer", "y\n");
+    std::FILE* answer = std::fopen("answer", "r");
+    set_answer_input(answer);
+    BearingResult pair[2] = {};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run_bearing_pass(pair), -1);
+    const std::string shown = testing::internal::GetCapturedStderr();
+    std::fclose(answer);
+    set_answer_input(nullptr);
+    EXPECT_NE(shown.find(utf8(u8"[error] 壁体底面における地盤反力値がマイナスになりました。")),
+              std::string::npos)
+        << shown;
+    EXPECT_EQ(pair[0].reaction_case, c.reaction_case);
+    EXPECT_DOUBLE_EQ(pair[0].p1, c.p1);
+    EXPECT_DOUBLE_EQ(pair[0].reaction_width, c.width);
+    EXPECT_EQ(pair[0].valid, 0);
+    const std::string list = read_file("GVR070HSJ.PDT");
+    EXPECT_NE(list.find(std::string(c.entries) + "$E\n"), std::string::npos) << list;
+  }
+}
+
 // With the reversed eccentricity and d > B the user is asked after the
 // list's head and before the entries. Yes goes on (here to a negative
 // triangle: 3(B - d) < 0, the negative-reaction message, -1); No ends the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -193,6 +194,14 @@ TEST_F(ClayBearingTest, NoCohesionAtTheTopUnderTheOtherStandards) {
        "04   1.500\n05  12.573\n06    0.000\n07   9.000x 1.000\n09    17.901\n"
        "$0  GVR_JBS6.PFM\n00  228.954\n01    17.901\n02  ＞\n03  ＯＵＴ\n",
        17.901},
+      // c0 = 2.9996 + 1.5 x (-14 + 12) = -0.0004, to the nearest 0.001 a c0
+      // of 0, printed "0.000" and not "-0.000", and so is H/B = (0/1.5)/
+      // 12.573 = 0; qa as above.
+      {2.9996, 1.5, -14,
+       "00  (H/B＜0.4の場合)  H/B = ｃ$So$Z/(k･B) = 0.000\n01  1.180\n02  6.94\n03  2.50\n"
+       "04   1.500\n05  12.573\n06    0.000\n07   9.000x 1.000\n09    17.901\n"
+       "$0  GVR_JBS6.PFM\n00  228.954\n01    17.901\n02  ＞\n03  ＯＵＴ\n",
+       17.901},
       // c0 = 1 + 0.5 x (-16 + 12) = -1: H/B = (-1/0.5)/12.573 = -0.159071;
       // qa = 0.4 x (1.18 x 0.5 x 12.573 + 6.94 x -1) + 9 = 0.4 x (7.41807 -
       // 6.94) + 9 = 9.191228.
@@ -210,6 +219,25 @@ TEST_F(ClayBearingTest, NoCohesionAtTheTopUnderTheOtherStandards) {
     EXPECT_EQ(text, std::string("$0  GVR_JBS5.PFM\n") + c.lines);
     EXPECT_DOUBLE_EQ(r.allowable_clay[0], c.allowable);
   }
+}
+
+// A c0 below 0 can leave a capacity just below 0 that rounds down to 0: it
+// prints "0.000", not "-0.000". Clay under the mound, equivalent route (no
+// overburden), another standard: c0 = 0.5 + 0.5 x (-15 + 12) = -1.000, B =
+// 5.881 + 5.881 = 11.762, H/B = (-1/0.5)/11.762 = -0.170039, formula 2: qa
+// = 0.4 x (1.18 x 0.5 x 11.762 + 6.94 x -1) = 0.4 x (6.93958 - 6.94) = 0.4
+// x -0.00042 = -0.000168, down in magnitude to 0.
+TEST_F(ClayBearingTest, CapacityRoundedDownToZeroFromBelow) {
+  g_design_standard = 4;
+  BearingResult r = clay_under_mound(0.5, -15.0, 0.5, 12.573);
+  r.front_equivalent_width[0] = 5.881, r.back_equivalent_width[0] = 5.881;
+  r.bottom_pressure[0] = 171.561;
+  EXPECT_EQ(check(r, 1),
+            "$0  GVR_JBS5.PFM\n00  (H/B＜0.4の場合)  H/B = ｃ$So$Z/(k･B) =-0.170\n01  1.180\n"
+            "02  6.94\n03  2.50\n04   0.500\n05  11.762\n06   -1.000\n07   9.000x 0.000\n"
+            "09     0.000\n$0  GVR_JBS6.PFM\n00  171.561\n01     0.000\n02  ＞\n03  ＯＵＴ\n");
+  EXPECT_EQ(r.allowable_clay[0], 0.0);
+  EXPECT_FALSE(std::signbit(r.allowable_clay[0]));
 }
 
 // The overburden split at W within DN2 (sand over clay, z -15, zt -13, W

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -255,6 +256,72 @@ TEST_F(ScpBearingTest, NoCohesionAtTheTopOfTheImprovedGround) {
             std::string::npos)
       << text;
   EXPECT_DOUBLE_EQ(r.allowable_clay[0], 451.996);
+}
+
+// A cs0, and a clay part qc, that round to 0 from just below it print
+// "0.000", not "-0.000". Type 5 as above (qs 439.699, po 10), another
+// standard, formula 2 (H/B below 0.4): qc = 0.5 x (1.18 x 1.5 x 12.573 +
+// 6.94 x cs0) x 0.3 = 0.15 x (22.25421 + 6.94 x cs0).
+TEST_F(ScpBearingTest, CohesionAndClayPartRoundedToZeroFromBelow) {
+  struct Case {
+    double cs, cs_ref;
+    const char* lines;  // the clay page and the sum page up to qa
+    double allowable;
+  };
+  const std::vector<Case> cases = {
+      // cs0 = 2.9996 + 1.5 x (-14 + 12) = -0.0004 -> 0; H/B = 0; qc = 0.15
+      // x 22.25421 = 3.3381315 -> 3.338; qa = 439.699 + 3.338 + 10 =
+      // 453.037.
+      {2.9996, -14.0,
+       "$0  GVR_SCP3.PFM\n00  (H/B＜0.4の場合)  H/B = ｃ$So$Z/(k･B) = 0.000\n01  1.180\n"
+       "02  6.94\n03   2.0\n04   1.500\n05  12.573\n06    0.000\n07  0.700\n08     3.338\n"
+       "$0  GVR_SCP4.PFM\n00   439.699\n01     3.338\n02  10.000x 1.000\n04   453.037\n",
+       453.037},
+      // cs0 = 2.793 + 1.5 x (-16 + 12) = -3.207; H/B = (-3.207/1.5)/12.573
+      // = -0.170047; qc = 0.15 x (22.25421 - 22.25658) = 0.15 x -0.00237 =
+      // -0.0003555 -> 0; qa = 439.699 + 0 + 10 = 449.699.
+      {2.793, -16.0,
+       "$0  GVR_SCP3.PFM\n00  (H/B＜0.4の場合)  H/B = ｃ$So$Z/(k･B) =-0.170\n01  1.180\n"
+       "02  6.94\n03   2.0\n04   1.500\n05  12.573\n06   -3.207\n07  0.700\n08     0.000\n"
+       "$0  GVR_SCP4.PFM\n00   439.699\n01     0.000\n02  10.000x 1.000\n04   449.699\n",
+       449.699},
+  };
+  g_design_standard = 3;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cs);
+    BearingResult r = improved_under_mound();
+    g_ground_sections[0].pile_clay_c = c.cs;
+    g_ground_sections[0].pile_clay_c_ref = c.cs_ref;
+    const std::string text = check(r);
+    EXPECT_NE(text.find(c.lines), std::string::npos) << text;
+    EXPECT_DOUBLE_EQ(r.allowable_clay[0], c.allowable);
+  }
+}
+
+// The sum qs + qc + po just below 0 rounds down to 0 and prints "0.000",
+// not "-0.000". Type 5 without sand piles (α 0: qs = 0.5 x 0 x (...) = 0,
+// qc the whole clay part), another standard; cs 2.911 at -18: cs0 = 2.911 +
+// 1.5 x (-18 + 12) = -6.089, H/B = (-6.089/1.5)/12.573 = -0.322861, formula
+// 2: qc = 0.5 x (1.18 x 1.5 x 12.573 + 6.94 x -6.089) x (1 - 0) = 0.5 x
+// (22.25421 - 42.25766) = -10.001725 -> -10.002; DS2 1.00015 under W: po =
+// 10 x 1.00015 = 10.0015; qa = 0 - 10.002 + 10.0015 = -0.0005, down in
+// magnitude to 0.
+TEST_F(ScpBearingTest, AllowableRoundedToZeroFromBelow) {
+  g_design_standard = 3;
+  BearingResult r = improved_under_mound();
+  GroundSection& g = g_ground_sections[0];
+  g.replacement_ratio = 0.0;
+  g.pile_clay_c = 2.911, g.pile_clay_c_ref = -18.0;
+  g.ds[1] = 1.00015;
+  const std::string text = check(r);
+  EXPECT_NE(text.find("$0  GVR_SCP3.PFM\n00  (H/B＜0.4の場合)  H/B = ｃ$So$Z/(k･B) =-0.323\n"
+                      "01  1.180\n02  6.94\n03   2.0\n04   1.500\n05  12.573\n06   -6.089\n"
+                      "07  0.000\n08   -10.002\n$0  GVR_SCP4.PFM\n00     0.000\n01   -10.002\n"
+                      "02  10.000x 1.000\n04     0.000\n05  228.954\n06  ＞\n07  ＯＵＴ\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(r.allowable_clay[0], 0.0);
+  EXPECT_FALSE(std::signbit(r.allowable_clay[0]));
 }
 
 // The port range stop comes after the sand-pile part and before any line

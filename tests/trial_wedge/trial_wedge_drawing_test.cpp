@@ -172,11 +172,13 @@ TEST_F(TrialWedgeDrawingTest, TableAngleWaterAndBandCases) {
     EXPECT_TRUE(has(page, "         24°   0.000kN/m\n"));
     EXPECT_TRUE(has(page, "ω=25°\n"));
   }
-  // No trial with Pa > 0 (φ 90): angles -2 .. 2, all 0.000.
+  // No trial with Pa > 0 (φ 89.9, just below the 90 that is refused:
+  // sin(ω - 89.9°) < 0 for every ω tried, 25 to 89): angles -2 .. 2, all
+  // 0.000.
   {
     reset_wedge_search();
     WedgeData data = level_ground_wall();
-    data.friction_angle = 90.0;
+    data.friction_angle = 89.9;
     const std::string page = drawing_of(data);
     EXPECT_TRUE(has(page, "         -2°   0.000kN/m\n"));
     EXPECT_TRUE(has(page, "         -1°   0.000kN/m\n"));

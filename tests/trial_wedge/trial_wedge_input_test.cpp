@@ -243,6 +243,42 @@ TEST_F(TrialWedgeInputTest, WidthAndUnitWeightsOfZeroOrLessAreRefused) {
   EXPECT_EQ(g_trial_wedge_input.unit_weight_sub, 0.001);
 }
 
+// No soil has an internal friction angle below 0 or of 90 degrees and more
+// (φ -32 turned every ω - φ of the search into an angle beyond the wedge):
+// line 6 is refused naming the value as it is written there. φ of 0 and just
+// below 90 are read, and so is a negative δ (line 4), which keeps any sign.
+TEST_F(TrialWedgeInputTest, FrictionAngleOutsideZeroToNinetyIsRefused) {
+  struct Case {
+    const char* written;
+    const char8_t* message;
+  };
+  const Case refused[] = {
+      {"-32", u8"KUSABI.DAT の 6 行目の内部摩擦角 φ (-32) が範囲外です。\n範囲は 0 以上 90 未満です。"},
+      {"-0.5", u8"KUSABI.DAT の 6 行目の内部摩擦角 φ (-0.5) が範囲外です。\n範囲は 0 以上 90 未満です。"},
+      {"90.0", u8"KUSABI.DAT の 6 行目の内部摩擦角 φ (90.0) が範囲外です。\n範囲は 0 以上 90 未満です。"},
+      {"135", u8"KUSABI.DAT の 6 行目の内部摩擦角 φ (135) が範囲外です。\n範囲は 0 以上 90 未満です。"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.written);
+    std::vector<std::string> lines = example_lines();
+    lines[5] = c.written;
+    write_file("kusabi.dat", joined(lines));
+    expect_refused_with(run_catching_end([] { read_trial_wedge_input(); }), c.message);
+  }
+  const Case kept[] = {{"0", nullptr}, {"0.0", nullptr}, {"89.999", nullptr}};
+  for (const Case& c : kept) {
+    SCOPED_TRACE(c.written);
+    std::vector<std::string> lines = example_lines();
+    lines[3] = "-15.0";
+    lines[5] = c.written;
+    write_file("kusabi.dat", joined(lines));
+    reset_trial_wedge_input();
+    read_trial_wedge_input();
+    EXPECT_EQ(g_trial_wedge_input.friction_angle, std::stod(c.written));
+    EXPECT_EQ(g_trial_wedge_input.wall_friction, -15.0);
+  }
+}
+
 // The front end may write the name in capitals.
 TEST_F(TrialWedgeInputTest, FindsTheFileInAnyCase) {
   write_file("KUSABI.DAT", kusabi_dat_text(level_ground_wall()));

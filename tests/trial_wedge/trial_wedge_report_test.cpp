@@ -251,11 +251,11 @@ TEST_F(TrialWedgeReportTest, WallAngleTermCarriesItsSign) {
   }
 }
 
-// No trial with Pa > 0: no ground segment (n 0), no area table, a result
+// No trial with Pa > 0 (φ 89.9): no ground segment (n 0), no area table, a result
 // page of zeros; the list still ends without "$E".
 TEST_F(TrialWedgeReportTest, NoPositiveTrialListsTheInputAndAZeroResult) {
   WedgeData data = level_ground_wall();
-  data.friction_angle = 90.0;
+  data.friction_angle = 89.9;
   search(data);
   write_trial_wedge_report();
   const std::string list = read_file("kusabi.pdt");
@@ -273,7 +273,7 @@ TEST_F(TrialWedgeReportTest, NoPositiveTrialListsTheInputAndAZeroResult) {
       "05     0.000\n"
       "06     0.000\n"
       "07  0\n"
-      "08  90.000\n"
+      "08  89.900\n"
       "09   0.000\n"
       "10  -0.000\n"
       "21    0.000\n"

@@ -77,10 +77,10 @@ TEST_F(TrialWedgeResultsTest, FrictionFromTheWedgeInBothFiles) {
             std::string::npos);
 }
 
-// No trial with Pa > 0 (φ 90): zeros in "kusabi.ans", no row marked.
+// No trial with Pa > 0 (φ 89.9): zeros in "kusabi.ans", no row marked.
 TEST_F(TrialWedgeResultsTest, NoPositiveTrialWritesZeros) {
   WedgeData data = level_ground_wall();
-  data.friction_angle = 90.0;
+  data.friction_angle = 89.9;
   search(data);
   write_trial_wedge_results();
   EXPECT_EQ(read_file("kusabi.ans"), "0\n0.000000\n0.000000\n0.000000,0.000000\n0.000000\n");

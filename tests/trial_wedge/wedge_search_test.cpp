@@ -332,11 +332,12 @@ TEST_F(WedgeSearchTest, WedgeFrictionStraightDownStaysFinite) {
   expect_zero_row(35);
 }
 
-// φ 90 makes sin(ω - 90) negative for every ω tried: no trial has Pa > 0,
-// the critical wedge stays all zero.
+// φ 89.9 makes sin(ω - 89.9°) negative for every ω tried (25 to 89), while
+// cos(ω - 89.9° - 15°) stays positive: no trial has Pa > 0, the critical
+// wedge stays all zero.
 TEST_F(WedgeSearchTest, NoPositiveTrialLeavesTheCriticalWedgeZero) {
   WedgeData data = level_ground_wall();
-  data.friction_angle = 90.0;
+  data.friction_angle = 89.9;
   search(data);
   EXPECT_EQ(g_trial_count, 65);
   for (int r = 0; r < g_trial_count; ++r) EXPECT_LT(g_trials[r].pa, 0.0);
