@@ -31,6 +31,15 @@ enum class LineFault {
   NotANumber,      // a value that is no number, or a number with text attached
   RealForInteger,  // a number with a point or an exponent where "%d" stands
   SurplusValues,   // more follows the last value of the format
+  ValueAfterGap,   // an empty value with a value after it (read in no layout)
+};
+
+// One departure of a line: its kind, the value it concerns (1 for the
+// first) and where the text at fault begins in the line.
+struct LineDeparture {
+  LineFault fault = LineFault::None;
+  int value = 0;
+  int at = -1;
 };
 
 // How the values of one line converted.
@@ -47,12 +56,20 @@ struct LineScan {
   LineFault fault = LineFault::None;
   int fault_value = 0;
   int fault_at = -1;
+  // What remains wrong for a reader that takes a line ending early (nothing
+  // but blanks or empty values after the last value present: the targets
+  // left keep their contents) and surplus numbers (ignored): a value present
+  // that is no number of its kind (NotANumber, RealForInteger), also among
+  // the surplus values, or an empty value with a value after it
+  // (ValueAfterGap, `at` where that later value begins), which would put
+  // the values after it in the wrong targets or drop them. None when every
+  // value present is a number of its kind.
+  LineDeparture misread;
 };
 
 LineScan scan_line_values_v(const char* line, const char* format, std::va_list targets);
 
-// For a line whose values are only taken when they fit (the option files): a
-// value out of range does not convert, like a text. Returns the number of
-// values converted.
+// The conversion alone, without the departures: a value out of range does
+// not convert, like a text. Returns the number of values converted.
 int scan_line_values(const char* line, const char* format, ...)
     __attribute__((format(scanf, 2, 3)));

@@ -192,6 +192,70 @@ TEST(LineValuesTest, LineDepartingFromTheLayoutOfItsFormatIsDescribed) {
   }
 }
 
+struct MisreadCase {
+  const char* line;
+  const char* format;  // at most three conversions, all of one kind
+  int converted;       // values converted (a number runs as far as it is one)
+  LineFault misread;  // None: the line is read as its values
+  int value;
+  int at;
+};
+
+// What a reader of lines that may end early and carry surplus numbers still
+// refuses: each kind of value that would be read as another value, with the
+// smallest line that shows it, and the forms that are read.
+TEST(LineValuesTest, ValueReadAsAnotherValueIsDescribedAndKeptFormsAreNot) {
+  const MisreadCase cases[] = {
+      // A letter for a digit, in or after a number.
+      {"l.0\n", "%lf", 0, LineFault::NotANumber, 1, 0},
+      {"3O.0\n", "%lf", 1, LineFault::NotANumber, 1, 0},
+      {"18.O\n", "%lf", 1, LineFault::NotANumber, 1, 0},
+      {"1x\n", "%lf", 1, LineFault::NotANumber, 1, 0},
+      {"1,2x\n", "%lf,%lf", 2, LineFault::NotANumber, 2, 2},
+      // A doubled point.
+      {"3..5\n", "%lf", 1, LineFault::NotANumber, 1, 0},
+      // A point or an exponent where a whole number stands.
+      {"2.5\n", "%d", 1, LineFault::RealForInteger, 1, 0},
+      {"1e3\n", "%d", 1, LineFault::RealForInteger, 1, 0},
+      {"1.5,2\n", "%d,%d", 1, LineFault::RealForInteger, 1, 0},
+      // An empty value with a value after it: "1,,3" is 1 at 0, the gap
+      // at 2, the 3 at 3.
+      {"1,,3\n", "%lf,%lf,%lf", 1, LineFault::ValueAfterGap, 2, 3},
+      {",1\n", "%lf,%lf", 0, LineFault::ValueAfterGap, 1, 1},
+      {"1, ,3\n", "%lf,%lf,%lf", 1, LineFault::ValueAfterGap, 2, 4},
+      // Surplus values: each a number, separated by commas.
+      {"1,x\n", "%lf", 1, LineFault::NotANumber, 2, 2},
+      {"1,2,3,4x\n", "%d", 1, LineFault::NotANumber, 4, 6},
+      {"1,,2\n", "%lf", 1, LineFault::ValueAfterGap, 2, 3},
+      {"1 2\n", "%lf", 1, LineFault::NotANumber, 1, 0},
+      {"1,2 ,3\n", "%lf", 1, LineFault::NotANumber, 2, 2},
+      // Read: a line that ends early (nothing, blanks or empty values after
+      // the last value present), surplus numbers of any kind, blanks before
+      // a value and at the end, a carriage return.
+      {"\n", "%lf,%lf", 0, LineFault::None, 0, -1},
+      {"", "%d", 0, LineFault::None, 0, -1},
+      {"1\n", "%lf,%lf,%lf", 1, LineFault::None, 0, -1},
+      {"1,\n", "%lf,%lf,%lf", 1, LineFault::None, 0, -1},
+      {"1,,\n", "%lf,%lf,%lf", 1, LineFault::None, 0, -1},
+      {" , \n", "%lf,%lf", 0, LineFault::None, 0, -1},
+      {"1,2,3,4.5,-.5,1e3,7.\n", "%d,%d,%d", 3, LineFault::None, 0, -1},
+      {"1,2,3,\n", "%lf", 1, LineFault::None, 0, -1},
+      {"1,2,1e999\n", "%lf,%lf", 2, LineFault::None, 0, -1},
+      {" 1, 2 \r\n", "%lf,%lf", 2, LineFault::None, 0, -1},
+  };
+  for (const MisreadCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    double d[3] = {UNSET, UNSET, UNSET};
+    int n[3] = {-7, -7, -7};
+    const LineScan result = c.format[1] == 'd' ? scan(c.line, c.format, &n[0], &n[1], &n[2])
+                                               : scan(c.line, c.format, &d[0], &d[1], &d[2]);
+    EXPECT_EQ(result.converted, c.converted);
+    EXPECT_EQ(result.misread.fault, c.misread);
+    EXPECT_EQ(result.misread.value, c.value);
+    EXPECT_EQ(result.misread.at, c.at);
+  }
+}
+
 TEST(LineValuesTest, ValueOutOfRangeDoesNotConvertForTheOptionFiles) {
   // The plain count: an out-of-range value is a value that does not convert.
   double d = 3.0, e = 3.0;
