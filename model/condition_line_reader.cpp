@@ -131,10 +131,7 @@ void refuse_departure(const FileLine& line, const LineDeparture& departure, cons
 int convert_checked(const FileLine& line, const char* format, std::va_list targets, bool exact) {
   const LineScan scan = scan_line_values_v(line.text, format, targets);
   refuse_value_out_of_range(line, scan);
-  if (exact)
-    refuse_departure(line, {scan.fault, scan.fault_value, scan.fault_at}, format);
-  else
-    refuse_departure(line, scan.misread, format);
+  refuse_departure(line, exact ? scan.layout : scan.misread, format);
   return scan.converted;
 }
 

@@ -25,6 +25,7 @@
 // empty value with a value after it ("30.000,,0.000"), a surplus value that
 // is no number. A line that ends early keeps the targets it does not reach
 // (an empty line converts nothing), and surplus numbers are ignored.
+
 // Refuses line `line` of the file named `file_title`: an "error" box that
 // reads "<file_title> の <line> 行目<what>", then status -1. Every refusal
 // of a line goes through here, also that of a value found wrong only after

@@ -130,10 +130,12 @@ struct TakenValue {
   bool is_real = true;
 };
 
+LineDeparture departure(LineFault fault, int value, const char* line, const char* at) {
+  return {fault, value, static_cast<int>(at - line)};
+}
+
 void note_fault(LineScan& scan, LineFault fault, int value, const char* line, const char* at) {
-  scan.fault = fault;
-  scan.fault_value = value;
-  scan.fault_at = static_cast<int>(at - line);
+  scan.layout = departure(fault, value, line, at);
 }
 
 // A value that did not convert, at `text` (its blanks skipped): missing at
@@ -178,10 +180,6 @@ const char* skip_blanks_and_commas(const char* text) {
   return text;
 }
 
-LineDeparture departure(LineFault fault, int value, const char* line, const char* at) {
-  return {fault, value, static_cast<int>(at - line)};
-}
-
 // An empty value, number `value`, at `text`: a line that ends early when
 // nothing but blanks and empty values follow, else a gap before a value.
 LineDeparture check_empty_value(const char* line, const char* text, int value) {
@@ -212,12 +210,13 @@ LineDeparture check_surplus_values(const char* line, const TakenValue& last, int
 // What a reader of lines that may end early and carry surplus numbers still
 // refuses, from the departure the scan found first.
 LineDeparture find_misread_value(const LineScan& scan, const char* line, const TakenValue& last) {
-  switch (scan.fault) {
+  const LineDeparture& layout = scan.layout;
+  switch (layout.fault) {
     case LineFault::NotANumber:
     case LineFault::RealForInteger:
-      return {scan.fault, scan.fault_value, scan.fault_at};
+      return layout;
     case LineFault::MissingValue:
-      return check_empty_value(line, line + scan.fault_at, scan.fault_value);
+      return check_empty_value(line, line + layout.at, layout.value);
     case LineFault::SurplusValues:
       return check_surplus_values(line, last, scan.converted);
     default:
@@ -265,12 +264,4 @@ LineScan scan_line_values_v(const char* line, const char* format, std::va_list t
   scan.misread = find_misread_value(scan, line, last);
   va_end(remaining);
   return scan;
-}
-
-int scan_line_values(const char* line, const char* format, ...) {
-  std::va_list targets;
-  va_start(targets, format);
-  const LineScan scan = scan_line_values_v(line, format, targets);
-  va_end(targets);
-  return scan.converted;
 }

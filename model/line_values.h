@@ -7,8 +7,10 @@
 // (double) between literal characters (the commas of the data). Blanks
 // before a value are skipped. Conversion stops at the first value that does
 // not convert or at the end of the line: that target and the later ones keep
-// their contents; surplus values are ignored ("1.5,2" under "%d,%d" gives 1
-// and leaves the second target). Returns the number of values converted.
+// their contents; surplus values are not converted ("1.5,2" under "%d,%d"
+// converts 1 and leaves the second target). What the line holds besides the
+// values converted is described (LineScan) for the readers, which refuse a
+// value that would be read as another value.
 //
 // A real is digits with an optional point and exponent; a text such as "nan"
 // or "inf" does not convert. An integer is an optional sign and digits.
@@ -49,13 +51,10 @@ struct LineScan {
   // in the line; -1 when no value was out of range.
   int out_of_range_at = -1;
   bool out_of_range_is_real = false;  // a real ("%f", "%lf") or an integer ("%d")
-  // The departure from the layout (None for a value out of range, which is
-  // reported above), the value it concerns (1 for the first; for surplus
-  // values the number of values of the format) and where the text at fault
-  // begins in the line.
-  LineFault fault = LineFault::None;
-  int fault_value = 0;
-  int fault_at = -1;
+  // The first departure from the layout (None for a value out of range,
+  // which is reported above); for surplus values `value` is the number of
+  // values of the format.
+  LineDeparture layout;
   // What remains wrong for a reader that takes a line ending early (nothing
   // but blanks or empty values after the last value present: the targets
   // left keep their contents) and surplus numbers (ignored): a value present
@@ -68,8 +67,3 @@ struct LineScan {
 };
 
 LineScan scan_line_values_v(const char* line, const char* format, std::va_list targets);
-
-// The conversion alone, without the departures: a value out of range does
-// not convert, like a text. Returns the number of values converted.
-int scan_line_values(const char* line, const char* format, ...)
-    __attribute__((format(scanf, 2, 3)));
