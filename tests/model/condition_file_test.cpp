@@ -565,7 +565,7 @@ TEST_F(ConditionFileTest, LinesEndingEarlySurplusNumbersAndUnusedLinesReadAsBefo
   lines[133 - 1] = "9..5";
   read_text(join_lines(lines, COMPLETE_LINES, true));
   EXPECT_EQ(text_of(g_data_name), "1.5,l.0");
-  EXPECT_EQ(g_backfill_type, 1);
+  EXPECT_EQ(g_l_block_file_surcharge, 1);  // line 14, just after
   EXPECT_EQ(g_embankment_shape.y[15], 815.0);  // line 98, just before
   EXPECT_EQ(g_recession_conditions.wavelength_mode[1], 1);  // line 139, after the unused lines
 }
