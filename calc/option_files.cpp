@@ -1,7 +1,9 @@
 #include "calc/option_files.h"
 
+#include <cstdio>
+
+#include "model/condition_line_reader.h"
 #include "model/line_trimming.h"
-#include "model/line_values.h"
 #include "platform/data_files.h"
 #include "platform/line_reader.h"
 
@@ -20,13 +22,22 @@ bool read_trimmed_line(LineReader& reader, char (&line)[LINE_BUFFER_SIZE]) {
   return true;
 }
 
-// The leading decimal integer of the first 4 characters of `line`: leading
-// blanks skipped, an optional sign, the digits up to the first other
-// character; 0 when there are none.
-int leading_integer_of_option(char (&line)[LINE_BUFFER_SIZE]) {
+// The title of option file `name` in messages.
+struct OptionTitle {
+  char text[64];
+  explicit OptionTitle(const char* name) {
+    std::snprintf(text, sizeof text, "オプションファイル (%s)", name);
+  }
+};
+
+// The leading decimal integer of the first 4 characters of `line`, line 1
+// of option file `name`: leading blanks skipped, an optional sign, the
+// digits; 0 when the characters are blank. Characters that are no whole
+// number ("2x", "1.5") refuse the file, as in the design files.
+int leading_integer_of_option(const char* name, char (&line)[LINE_BUFFER_SIZE]) {
   line[OPTION_VALUE_WIDTH] = '\0';
   int value = 0;
-  scan_line_values(line, "%d", &value);
+  convert_file_line(OptionTitle(name).text, 1, line, "%d", &value);
   return value;
 }
 
@@ -36,7 +47,7 @@ void read_single_value_option(const char* name, int absent_value, int& value) {
   value = absent_value;
   LineReader reader(open_input_file(name));
   char line[LINE_BUFFER_SIZE] = {};
-  if (read_trimmed_line(reader, line)) value = leading_integer_of_option(line);
+  if (read_trimmed_line(reader, line)) value = leading_integer_of_option(name, line);
 }
 
 void read_pxem_option() {
@@ -45,12 +56,12 @@ void read_pxem_option() {
   LineReader reader(open_input_file("PXEM"));
   char line[LINE_BUFFER_SIZE] = {};
   if (!read_trimmed_line(reader, line)) return;
-  g_option_pxem = leading_integer_of_option(line);
-  // The leading decimal number of the whole line; a line that does not
-  // begin with one (a text such as "inf", or a number beyond the magnitude
-  // of any design value, 1e6) leaves the width 0.0, so that no infinite
-  // width can reach a report.
-  if (read_trimmed_line(reader, line)) scan_line_values(line, "%lf", &g_option_pxem_width);
+  g_option_pxem = leading_integer_of_option("PXEM", line);
+  // The decimal number of the whole line; a blank line leaves the width
+  // 0.0. A text or a number beyond the magnitude of any design value (1e6)
+  // refuses the file, so that no infinite width can reach a report.
+  if (read_trimmed_line(reader, line))
+    convert_file_line(OptionTitle("PXEM").text, 2, line, "%lf", &g_option_pxem_width);
 }
 
 }  // namespace

@@ -14,8 +14,10 @@ extern int g_option_wq_tnrb;
 // "PXEM": `g_option_pxem` and `g_option_pxem_width` (run/base_width_option.h).
 
 // Reads "KESON", "HENSHIN", "WQ_TNRB" and "PXEM" in this order. The value of
-// a file is the leading integer of its first line cut to 4 characters; the
-// PXEM width is the leading decimal number of its whole second line. A file
-// that is present but empty, or a PXEM file without a second line, counts
-// as absent for the value it lacks. Never shows a message. Returns 0.
+// a file is the integer of its first line cut to 4 characters (0 when they
+// are blank); the PXEM width is the decimal number of its whole second line.
+// A file that is present but empty, or a PXEM file without a second line,
+// counts as absent for the value it lacks. A value that is no number of its
+// kind refuses the run as a value of the design files does: an "error" box
+// naming the file, the line and the value, status -1. Returns 0.
 int read_option_files();

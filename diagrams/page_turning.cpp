@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "model/condition_line_reader.h"
 #include "model/output_file.h"
 #include "model/plane_geometry.h"
 #include "model/status_word.h"
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr const char* PAGE_TURN_OPTION_FILE = "ZUMEN.DAT";
+constexpr const char* PAGE_TURN_OPTION_TITLE = "図面オプションファイル (ZUMEN.DAT)";
 constexpr const char* TURNED_PAGE_SCRATCH = "ZUMEN.TMP";
 constexpr int OPTION_LINE_SIZE = 64;   // 63 characters and the end
 constexpr int OPTION_DIGITS = 4;
@@ -117,7 +119,9 @@ int read_page_turn_option() {
   if (std::fgets(line, sizeof line, file) == nullptr) line[0] = '\0';
   std::fclose(file);
   line[OPTION_DIGITS] = '\0';
-  return std::atoi(line);
+  int value = 0;
+  convert_file_line(PAGE_TURN_OPTION_TITLE, 1, line, "%d", &value);
+  return value;
 }
 
 int turn_page_180(const char* page_name, int x0, int width, int y0, int height) {

@@ -7,8 +7,10 @@
 
 // The drawing option: the first line of "ZUMEN.DAT" (at most 63
 // characters), its first four characters read as a decimal integer (leading
-// blanks and a sign allowed, stopping at the first other character). A
-// missing or empty file reads 0. Pages are turned only for 1.
+// blanks and a sign allowed, blanks after it). A missing or empty file, or
+// four blank characters, read 0. Pages are turned only for 1. Characters
+// that are no whole number ("1x", "1.0") refuse the run as a value of the
+// design files does: an "error" box naming the file, status -1.
 int read_page_turn_option();
 
 // Rewrites the closed page `page_name` turned by a half turn about the

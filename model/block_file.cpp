@@ -26,8 +26,8 @@ int shape_first_lines[MAX_CATALOGUE_SHAPES];
 
 // ---- Fields -----------------------------------------------------------------
 
-// A 16-bit field keeps the low 16 bits of the integer read; a line that
-// does not convert leaves the field as it is.
+// A 16-bit field keeps the low 16 bits of the integer read; an empty line
+// leaves the field as it is.
 void read_short(ConditionLineReader& in, std::int16_t& field) {
   int value = field;
   in.read_values("%d", &value);

@@ -65,15 +65,20 @@ const char* surplus_text(const char* at) {
   return after[std::strspn(after, " \t\r\n")] == '\0' ? at : after;
 }
 
-}  // namespace
+// A line of a file being read, for its refusals.
+struct FileLine {
+  const char* file_title;
+  int number;
+  const char* text;
 
-// Converts the values of the line last read; a value out of range refuses
-// the file, naming the value as it stands in the line.
-LineScan ConditionLineReader::scan_checked(const char* format, std::va_list targets) const {
-  const LineScan scan = scan_line_values_v(line_, format, targets);
-  if (scan.out_of_range_at < 0) return scan;
+  [[noreturn]] void refuse(const char* what) const { refuse_file_line(file_title, number, what); }
+};
+
+// Refuses a value out of range, naming it as it stands in the line.
+void refuse_value_out_of_range(const FileLine& line, const LineScan& scan) {
+  if (scan.out_of_range_at < 0) return;
   char value[SHOWN_BYTES + 4];
-  show_value(value, sizeof value, line_ + scan.out_of_range_at, ",\n");
+  show_value(value, sizeof value, line.text + scan.out_of_range_at, ",\n");
   char what[256];
   if (scan.out_of_range_is_real)
     std::snprintf(what, sizeof what, "の値 %s が範囲外です。\n実数の絶対値は %.0f までです。",
@@ -81,47 +86,70 @@ LineScan ConditionLineReader::scan_checked(const char* format, std::va_list targ
   else
     std::snprintf(what, sizeof what,
                   "の値 %s が範囲外です。\n整数の範囲は -2147483648～2147483647 です。", value);
-  refuse_line(what);
+  line.refuse(what);
 }
 
-// Refuses the line last read when it departs from the layout of `format`,
-// naming the value at fault as it stands in the line.
-void ConditionLineReader::refuse_layout_fault(const LineScan& scan, const char* format) const {
-  if (scan.fault == LineFault::None) return;
-  const char* at = line_ + scan.fault_at;
+// Refuses the line for `departure` from the layout of `format`, naming the
+// value at fault as it stands in the line.
+void refuse_departure(const FileLine& line, const LineDeparture& departure, const char* format) {
+  if (departure.fault == LineFault::None) return;
+  const char* at = line.text + departure.at;
   char value[SHOWN_BYTES + 4];
   char what[256];
-  switch (scan.fault) {
+  switch (departure.fault) {
     case LineFault::MissingValue:
       std::snprintf(what, sizeof what, "の %d 番目の値がありません。\nこの行の値は %d 個です。",
-                    scan.fault_value, format_value_count(format));
+                    departure.value, format_value_count(format));
+      break;
+    case LineFault::ValueAfterGap:
+      show_value(value, sizeof value, at, ",\n");
+      std::snprintf(what, sizeof what, "の %d 番目の値が空欄です。\n後に値 %s が続いています。",
+                    departure.value, value);
       break;
     case LineFault::NotANumber:
       show_value(value, sizeof value, at, ",\n");
       std::snprintf(what, sizeof what, "の %d 番目の値 %s が数値ではありません。",
-                    scan.fault_value, value);
+                    departure.value, value);
       break;
     case LineFault::RealForInteger:
       show_value(value, sizeof value, at, ",\n");
       std::snprintf(what, sizeof what, "の %d 番目の値 %s が整数ではありません。",
-                    scan.fault_value, value);
+                    departure.value, value);
       break;
     default:  // LineFault::SurplusValues
       show_value(value, sizeof value, surplus_text(at), "\n");
       std::snprintf(what, sizeof what, "に余分な値 %s があります。\nこの行の値は %d 個です。",
-                    value, scan.fault_value);
+                    value, departure.value);
       break;
   }
-  refuse_line(what);
+  line.refuse(what);
 }
 
-// Converts the values of the line last read (nothing after a missing line);
-// when `exact`, a line that departs from the layout of `format` is refused.
+// Converts the values of `line` by `format`, refusing a value out of range
+// and, when `exact`, any departure from the layout of the format, else a
+// value that would be read as another value (LineScan::misread).
+int convert_checked(const FileLine& line, const char* format, std::va_list targets, bool exact) {
+  const LineScan scan = scan_line_values_v(line.text, format, targets);
+  refuse_value_out_of_range(line, scan);
+  refuse_departure(line, exact ? scan.layout : scan.misread, format);
+  return scan.converted;
+}
+
+}  // namespace
+
+int convert_file_line(const char* file_title, int line_number, const char* line,
+                      const char* format, ...) {
+  std::va_list targets;
+  va_start(targets, format);
+  const int converted = convert_checked({file_title, line_number, line}, format, targets, false);
+  va_end(targets);
+  return converted;
+}
+
+// Converts the values of the line last read (nothing after a missing line).
 int ConditionLineReader::convert_line(const char* format, std::va_list targets, bool exact) {
   if (!has_line_) return 0;
-  const LineScan scan = scan_checked(format, targets);
-  if (exact) refuse_layout_fault(scan, format);
-  return scan.converted;
+  return convert_checked({file_title_, line_number_, line_}, format, targets, exact);
 }
 
 int ConditionLineReader::read_values(const char* format, ...) {

@@ -18,13 +18,26 @@
 //
 // Every file read this way is refused, with an "error" box naming the file
 // and the line, when a line holds more than 254 characters before its line
-// end (every later line would be read out of step) or a value out of the
-// range the design data can hold (scan_line_values_v).
+// end (every later line would be read out of step), a value out of the
+// range the design data can hold (scan_line_values_v), or a value that
+// would be read as another value: a value that is no number of its kind
+// ("l.0", "18.O", "3..550", "2.5" or "1e3" where a whole number stands), an
+// empty value with a value after it ("30.000,,0.000"), a surplus value that
+// is no number. A line that ends early keeps the targets it does not reach
+// (an empty line converts nothing), and surplus numbers are ignored.
+
 // Refuses line `line` of the file named `file_title`: an "error" box that
 // reads "<file_title> の <line> 行目<what>", then status -1. Every refusal
 // of a line goes through here, also that of a value found wrong only after
 // its file was read.
 [[noreturn]] void refuse_file_line(const char* file_title, int line, const char* what);
+
+// Converts the values of `line`, line `line_number` of the file named
+// `file_title`, and refuses the file as ConditionLineReader::read_values
+// does: for a file read by its own rules (the option files). Returns the
+// number of values converted.
+int convert_file_line(const char* file_title, int line_number, const char* line,
+                      const char* format, ...) __attribute__((format(scanf, 4, 5)));
 
 class ConditionLineReader {
  public:
@@ -47,7 +60,8 @@ class ConditionLineReader {
   const char* line() const { return line_; }
 
   // Reads the next line and converts its values; returns the number of
-  // values converted (0 for a missing line).
+  // values converted (0 for a missing line). A value that would be read as
+  // another value refuses the file (above).
   int read_values(const char* format, ...) __attribute__((format(scanf, 2, 3)));
   // Converts the values of the line last read (nothing after a missing line).
   int scan_values(const char* format, ...) __attribute__((format(scanf, 2, 3)));
@@ -104,9 +118,7 @@ class ConditionLineReader {
   [[noreturn]] void refuse_line(const char* what) const;
 
  private:
-  LineScan scan_checked(const char* format, std::va_list targets) const;
   int convert_line(const char* format, std::va_list targets, bool exact);
-  void refuse_layout_fault(const LineScan& scan, const char* format) const;
   const char* value_in_line(int field) const;
   [[noreturn]] void refuse_value(double value, int field, const char* item,
                                  const char* fault) const;

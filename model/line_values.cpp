@@ -130,10 +130,12 @@ struct TakenValue {
   bool is_real = true;
 };
 
+LineDeparture departure(LineFault fault, int value, const char* line, const char* at) {
+  return {fault, value, static_cast<int>(at - line)};
+}
+
 void note_fault(LineScan& scan, LineFault fault, int value, const char* line, const char* at) {
-  scan.fault = fault;
-  scan.fault_value = value;
-  scan.fault_at = static_cast<int>(at - line);
+  scan.layout = departure(fault, value, line, at);
 }
 
 // A value that did not convert, at `text` (its blanks skipped): missing at
@@ -173,6 +175,55 @@ void note_rest_of_line(LineScan& scan, const char* line, const char* text,
              scan.converted, line, last.start);
 }
 
+const char* skip_blanks_and_commas(const char* text) {
+  while (is_blank(*text) || *text == ',') ++text;
+  return text;
+}
+
+// An empty value, number `value`, at `text`: a line that ends early when
+// nothing but blanks and empty values follow, else a gap before a value.
+LineDeparture check_empty_value(const char* line, const char* text, int value) {
+  const char* later = skip_blanks_and_commas(text);
+  if (*later == '\0') return {};
+  return departure(LineFault::ValueAfterGap, value, line, later);
+}
+
+// The surplus values after the last value of the format, which ends at
+// `last.end`: each separated by a comma (blanks before a value allowed, as
+// before every value), each a number of any kind; empty values only at the
+// end. Value numbers go on from `last_value`.
+LineDeparture check_surplus_values(const char* line, const TakenValue& last, int last_value) {
+  const char* text = last.end;
+  if (text == nullptr) return departure(LineFault::NotANumber, 1, line, skip_blanks(line));
+  if (*text != ',') return departure(LineFault::NotANumber, last_value, line, last.start);
+  for (int value = last_value + 1; *text == ','; ++value) {
+    const char* start = skip_blanks(text + 1);
+    if (*start == ',' || *start == '\0') return check_empty_value(line, start, value);
+    const char* end = find_real_end(start);
+    if (end == nullptr || (*end != ',' && *skip_blanks(end) != '\0'))
+      return departure(LineFault::NotANumber, value, line, start);
+    text = end;
+  }
+  return {};
+}
+
+// What a reader of lines that may end early and carry surplus numbers still
+// refuses, from the departure the scan found first.
+LineDeparture find_misread_value(const LineScan& scan, const char* line, const TakenValue& last) {
+  const LineDeparture& layout = scan.layout;
+  switch (layout.fault) {
+    case LineFault::NotANumber:
+    case LineFault::RealForInteger:
+      return layout;
+    case LineFault::MissingValue:
+      return check_empty_value(line, line + layout.at, layout.value);
+    case LineFault::SurplusValues:
+      return check_surplus_values(line, last, scan.converted);
+    default:
+      return {};
+  }
+}
+
 }  // namespace
 
 LineScan scan_line_values_v(const char* line, const char* format, std::va_list targets) {
@@ -210,14 +261,7 @@ LineScan scan_line_values_v(const char* line, const char* format, std::va_list t
     }
   }
   if (!value_failed) note_rest_of_line(scan, line, text, last, *format == '\0');
+  scan.misread = find_misread_value(scan, line, last);
   va_end(remaining);
   return scan;
-}
-
-int scan_line_values(const char* line, const char* format, ...) {
-  std::va_list targets;
-  va_start(targets, format);
-  const LineScan scan = scan_line_values_v(line, format, targets);
-  va_end(targets);
-  return scan.converted;
 }

@@ -7,8 +7,10 @@
 // (double) between literal characters (the commas of the data). Blanks
 // before a value are skipped. Conversion stops at the first value that does
 // not convert or at the end of the line: that target and the later ones keep
-// their contents; surplus values are ignored ("1.5,2" under "%d,%d" gives 1
-// and leaves the second target). Returns the number of values converted.
+// their contents; surplus values are not converted ("1.5,2" under "%d,%d"
+// converts 1 and leaves the second target). What the line holds besides the
+// values converted is described (LineScan) for the readers, which refuse a
+// value that would be read as another value.
 //
 // A real is digits with an optional point and exponent; a text such as "nan"
 // or "inf" does not convert. An integer is an optional sign and digits.
@@ -31,6 +33,15 @@ enum class LineFault {
   NotANumber,      // a value that is no number, or a number with text attached
   RealForInteger,  // a number with a point or an exponent where "%d" stands
   SurplusValues,   // more follows the last value of the format
+  ValueAfterGap,   // an empty value with a value after it (read in no layout)
+};
+
+// One departure of a line: its kind, the value it concerns (1 for the
+// first) and where the text at fault begins in the line.
+struct LineDeparture {
+  LineFault fault = LineFault::None;
+  int value = 0;
+  int at = -1;
 };
 
 // How the values of one line converted.
@@ -40,19 +51,19 @@ struct LineScan {
   // in the line; -1 when no value was out of range.
   int out_of_range_at = -1;
   bool out_of_range_is_real = false;  // a real ("%f", "%lf") or an integer ("%d")
-  // The departure from the layout (None for a value out of range, which is
-  // reported above), the value it concerns (1 for the first; for surplus
-  // values the number of values of the format) and where the text at fault
-  // begins in the line.
-  LineFault fault = LineFault::None;
-  int fault_value = 0;
-  int fault_at = -1;
+  // The first departure from the layout (None for a value out of range,
+  // which is reported above); for surplus values `value` is the number of
+  // values of the format.
+  LineDeparture layout;
+  // What remains wrong for a reader that takes a line ending early (nothing
+  // but blanks or empty values after the last value present: the targets
+  // left keep their contents) and surplus numbers (ignored): a value present
+  // that is no number of its kind (NotANumber, RealForInteger), also among
+  // the surplus values, or an empty value with a value after it
+  // (ValueAfterGap, `at` where that later value begins), which would put
+  // the values after it in the wrong targets or drop them. None when every
+  // value present is a number of its kind.
+  LineDeparture misread;
 };
 
 LineScan scan_line_values_v(const char* line, const char* format, std::va_list targets);
-
-// For a line whose values are only taken when they fit (the option files): a
-// value out of range does not convert, like a text. Returns the number of
-// values converted.
-int scan_line_values(const char* line, const char* format, ...)
-    __attribute__((format(scanf, 2, 3)));

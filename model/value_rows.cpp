@@ -20,7 +20,7 @@ void build_row_format(const char* conversion, int count, char* format) {
 
 // Reads one line of `count` values. The values go through a full-width
 // row so that one call with MAX_VALUES_PER_LINE targets serves every count;
-// targets that do not convert keep their contents.
+// targets that the line does not reach keep their contents.
 template <typename Value>
 void read_row(ConditionLineReader& in, Value* values, int count) {
   assert(count >= 1 && count <= MAX_VALUES_PER_LINE);

@@ -5,9 +5,9 @@
 // Lists of values that the data files lay out a fixed number to a line,
 // separated by commas ("%lf,%lf,..."): `count` values, `per_line` a line
 // (the last line holds the rest), at most MAX_VALUES_PER_LINE a line. Each
-// line converts like any data line: conversion stops at the first value that
-// does not convert, and that value and the later ones of the line keep their
-// contents.
+// line converts like any data line (ConditionLineReader::read_values): a
+// line that ends early leaves the values it does not reach as they are, a
+// value that is no number refuses the file.
 
 inline constexpr int MAX_VALUES_PER_LINE = 20;
 

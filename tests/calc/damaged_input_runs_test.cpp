@@ -11,6 +11,7 @@
 #include "platform/process_exit.h"
 #include "tests/support/example_data.h"
 #include "tests/support/file_text.h"
+#include "tests/support/mistyped_value_run.h"
 #include "tests/support/negative_rectangle_run.h"
 #include "tests/support/run_outcome.h"
 #include "tests/support/scratch_directory.h"
@@ -159,9 +160,10 @@ TEST_F(DamagedInputRunTest, DamageThatWouldBeReadWrongIsRefused) {
       // Line 7 is the origin x of the first block.
       {"numeric line of 300 bytes", CAISSON, replace_line("gvrblk.cal", 7, numeric_300),
        u8"ブロック設定ファイル (GVRBLK.CAL) の 7 行目が長すぎます。"},
-      // Every later line one early: section 3 ends one line short.
+      // Every later line one early: the first x values of the dimension
+      // points (line 104, "0.0,4.0,...") come where their two counts belong.
       {"fixed-part line deleted", CAISSON, delete_line("gvrjkn.cal", 100),
-       u8"条件設定ファイル (GVRJKN.CAL) が途中で終わっています。\n329 行目がありません。"},
+       u8"条件設定ファイル (GVRJKN.CAL) の 103 行目の 1 番目の値 0.0 が整数ではありません。"},
       {"cut two lines into section 3", CAISSON, keep_lines("gvrjkn.cal", 181),
        u8"条件設定ファイル (GVRJKN.CAL) が途中で終わっています。\n182 行目がありません。"},
       // A line of the saturated unit weights at the end twice: only the
@@ -200,6 +202,27 @@ TEST_F(DamagedInputRunTest, DamageThatWouldBeReadWrongIsRefused) {
        u8"土圧入力ファイル (GVRDAP.CAL) の 7 行目の 1 番目の値 0.600 が整数ではありません。"},
       {"given pressures empty", GIVEN_INTENSITIES, replace_file("GVRDAP.CAL", ""),
        u8"土圧入力ファイル (GVRDAP.CAL) が途中で終わっています。\n1 行目がありません。"},
+      // Typed values that would be read as other values (the sliding
+      // factors on line 22, the check-point count on line 20, the level of
+      // the second check point on line 26 of "gvrknt.cal", the height of
+      // the caisson, the first dimension on slot line 13 = file line 15).
+      {"seismic sliding factor l.0", CAISSON, replace_line("gvrjkn.cal", 22, "1.2,l.0"),
+       u8"条件設定ファイル (GVRJKN.CAL) の 22 行目の 2 番目の値 l.0 が数値ではありません。"},
+      {"check-point count 2x", CAISSON, replace_line("gvrjkn.cal", 20, "2x"),
+       u8"条件設定ファイル (GVRJKN.CAL) の 20 行目の 1 番目の値 2x が数値ではありません。"},
+      {"check-point count 1e300", CAISSON, replace_line("gvrjkn.cal", 20, "1e300"),
+       u8"条件設定ファイル (GVRJKN.CAL) の 20 行目の 1 番目の値 1e300 が整数ではありません。"},
+      {"check-point level -12.O", CAISSON, replace_line("gvrknt.cal", 26, "-12.O"),
+       u8"検討点設定ファイル (GVRKNT.CAL) の 26 行目の 1 番目の値 -12.O が数値ではありません。"},
+      {"caisson height with a doubled point", CAISSON,
+       replace_line("gvrblk.cal", 15, "13..000,0.800,0.800,0.000"),
+       u8"ブロック設定ファイル (GVRBLK.CAL) の 15 行目の 1 番目の値 13..000 が数値ではありません。"},
+      // The option files: the first four characters of KESON, the width
+      // on the second line of PXEM.
+      {"KESON 1x", CAISSON, replace_file("KESON", "1x\n"),
+       u8"オプションファイル (KESON) の 1 行目の 1 番目の値 1x が数値ではありません。"},
+      {"PXEM width 12.5m", CAISSON, replace_file("PXEM", "1\n12.5m\n"),
+       u8"オプションファイル (PXEM) の 2 行目の 1 番目の値 12.5m が数値ではありません。"},
   };
   for (const RefusedRun& c : cases) {
     SCOPED_TRACE(c.label);
@@ -319,6 +342,23 @@ TEST_F(DamagedInputRunTest, TheSweepTablesCarryAVariantThatDoesNotStandAsNotComp
 TEST_F(DamagedInputRunTest, ABlockOfNegativeHeightIsRefused) {
   expect_refused(run_on_negative_rectangle(run_main_calculator), {NEGATIVE_RECTANGLE_REFUSAL});
   EXPECT_FALSE(file_exists("GVR00SKJ.PDT"));
+}
+
+// A value typed with a letter in place of a digit is refused as every
+// program that reads the condition file refuses it; no report is written.
+TEST_F(DamagedInputRunTest, AMistypedValueIsRefused) {
+  const RunOutcome outcome = run_on_mistyped_value(run_main_calculator);
+  expect_refused(outcome, {MISTYPED_VALUE_REFUSAL});
+  EXPECT_EQ(outcome.shown, MISTYPED_VALUE_REFUSAL);
+  EXPECT_FALSE(file_exists("GVR00SKJ.PDT"));
+}
+
+// A drawing option that is no whole number would leave the pages upright
+// without a word: refused when the first turned-sheet diagram is drawn.
+TEST_F(DamagedInputRunTest, ADrawingOptionThatIsNoWholeNumberIsRefused) {
+  const RunOutcome outcome = run_damaged(CAISSON, replace_file("ZUMEN.DAT", "1.0\n"));
+  expect_refused(outcome, {utf8(u8"[error] 図面オプションファイル (ZUMEN.DAT) の 1 行目の 1 番目の値 1.0 "
+                                u8"が整数ではありません。")});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tests/support/example_data.h"
 #include "tests/support/example_run_test.h"
 #include "tests/support/file_text.h"
+#include "tests/support/mistyped_value_run.h"
 #include "tests/support/negative_rectangle_run.h"
 
 namespace {
@@ -82,6 +83,15 @@ TEST_F(ExampleRunTest, SecondCheckListRunRewritesEveryPage) {
 // that reads the block file refuses it; no check list is written.
 TEST_F(ExampleRunTest, ABlockOfNegativeHeightIsRefused) {
   expect_refused(run_on_negative_rectangle(check_list_win_main), {NEGATIVE_RECTANGLE_REFUSAL});
+  EXPECT_FALSE(file_exists("GVRZINDT.PDT"));
+}
+
+// A value typed with a letter in place of a digit is refused as every
+// program that reads the condition file refuses it; no check list is written.
+TEST_F(ExampleRunTest, AMistypedValueIsRefused) {
+  const RunOutcome outcome = run_on_mistyped_value(check_list_win_main);
+  expect_refused(outcome, {MISTYPED_VALUE_REFUSAL});
+  EXPECT_EQ(outcome.shown, MISTYPED_VALUE_REFUSAL);
   EXPECT_FALSE(file_exists("GVRZINDT.PDT"));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/support/file_text.h"
+#include "tests/support/run_outcome.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -75,13 +76,34 @@ TEST_F(PageTurningTest, TheOptionIsTheFirstFourCharactersOfTheFirstLine) {
   } cases[] = {
       {"1\n", 1},     {"0001\n", 1},  {"10\n", 10},   {"1   5\n", 1}, {" +1\n", 1},
       {"-1\n", -1},   {"", 0},        {"1\r\n", 1},   {"12345\n", 1234},
-      {"x1\n", 0},    {nullptr, 0},
+      {"\n", 0},      {"    1\n", 0}, {"1,2\n", 1},   {nullptr, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.content ? c.content : "(no file)");
     std::remove("ZUMEN.DAT");
     if (c.content) write_file("ZUMEN.DAT", c.content);
     EXPECT_EQ(read_page_turn_option(), c.value);
+  }
+}
+
+// Four characters that are no whole number would read as another value
+// ("x1" as 0, "1.0" and "1e0x" as 1): refused, naming the file, its first
+// line and the characters read.
+TEST_F(PageTurningTest, AnOptionThatIsNoWholeNumberIsRefused) {
+  const struct {
+    const char* content;
+    const char8_t* message;
+  } cases[] = {
+      {"x1\n", u8"の 1 行目の 1 番目の値 x1 が数値ではありません。"},
+      {"1x\n", u8"の 1 行目の 1 番目の値 1x が数値ではありません。"},
+      {"1.0\n", u8"の 1 行目の 1 番目の値 1.0 が整数ではありません。"},
+      {"1,,1\n", u8"の 1 行目の 2 番目の値が空欄です。\n後に値 1 が続いています。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content);
+    write_file("ZUMEN.DAT", c.content);
+    expect_refused(run_catching_end([] { read_page_turn_option(); }),
+                   {utf8(u8"[error] 図面オプションファイル (ZUMEN.DAT) ") + utf8(c.message)});
   }
 }
 

@@ -404,6 +404,73 @@ TEST_F(BlockFileTest, FilesReadOutOfStepAreRefused) {
   }
 }
 
+// A value that is no number of its kind is refused on every numeric line of
+// every layout, also in an empty slot and among the values read and not
+// used of a line that is read. Slot line k of slot 0 is file line k + 2;
+// with a caisson in slot 0 the order line is 2 + 63 + 19 x 37 + 1 = 769;
+// with empty slots only it is 743, the shape count 744 and line k of the
+// first shape 744 + k (its row, shape line 5, is 749).
+TEST_F(BlockFileTest, ValueReadAsAnotherValueIsRefused) {
+  const struct {
+    const char* label;
+    std::string file;
+    const char8_t* message;
+  } cases[] = {
+      {"kind with a point", block_file({with_line(numbered_slot(2, "C"), 1, "2.0")}),
+       u8" の 3 行目の 1 番目の値 2.0 が整数ではありません。"},
+      {"origin with a doubled point", block_file({with_line(numbered_slot(0, "P"), 5, "3..550")}),
+       u8" の 7 行目の 1 番目の値 3..550 が数値ではありません。"},
+      {"unused unit weight", block_file({with_value(numbered_slot(0, "P"), 8, 4, "l")}),
+       u8" の 10 行目の 5 番目の値 l が数値ではありません。"},
+      {"box dimension", block_file({with_value(numbered_slot(2, "C"), 13, 1, "18.O")}),
+       u8" の 15 行目の 2 番目の値 18.O が数値ではありません。"},
+      {"single-precision outline", block_file({with_value(numbered_slot(2, "C"), 33, 9, "1.5x")}),
+       u8" の 35 行目の 10 番目の値 1.5x が数値ではありません。"},
+      {"given weight", block_file({with_line(numbered_slot(4, "W"), 11, "30.000x")}),
+       u8" の 13 行目の 1 番目の値 30.000x が数値ではありません。"},
+      {"shape index", block_file({with_line(numbered_slot(8, "K"), 18, "0.5")}, "", one_shape_catalogue()),
+       u8" の 20 行目の 1 番目の値 0.5 が整数ではありません。"},
+      {"empty slot", block_file({with_value(empty_slot(), 13, 2, "O")}),
+       u8" の 15 行目の 3 番目の値 O が数値ではありません。"},
+      {"report order", block_file({numbered_slot(2, "C")}, "0,1,,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19"),
+       u8" の 769 行目の 3 番目の値が空欄です。\n後に値 3 が続いています。"},
+      {"catalogue row", block_file({}, "", with_value(one_shape_catalogue(), 6, 1, "x")),
+       u8" の 749 行目の 2 番目の値 x が数値ではありません。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    reset_design_model();
+    write_file("gvrblk.cal", c.file);
+    expect_refused(run_catching_end([] { read_block_file(); }),
+                   {utf8(u8"[error] ブロック設定ファイル (GVRBLK.CAL)") + utf8(c.message)});
+  }
+}
+
+// The lines the file carries for nobody (the two leading lines, the spare
+// of the head, the second value and the last line of a polygon, the 220
+// values of a block given by weight, the unused lines of a catalogue-shape
+// block) are taken whatever they hold; a line ending early leaves the
+// targets it does not reach.
+TEST_F(BlockFileTest, UnusedLinesAndLinesEndingEarlyReadAsBefore) {
+  Lines polygon = numbered_slot(0, "P");
+  for (int line : {3, 12, 37}) polygon = with_line(polygon, line, "x,,1.5");
+  polygon = with_line(polygon, 9, "901,");
+  Lines weight = numbered_slot(4, "W");
+  for (int line : {18, 40, 41}) weight = with_line(weight, line, "abc");
+  Lines catalogue = numbered_slot(8, "K");
+  for (int line : {11, 17, 42, 43}) catalogue = with_line(catalogue, line, "2..0");
+  std::string file = block_file({polygon, weight, catalogue}, "", one_shape_catalogue());
+  file.replace(0, file.find('\n'), "any text");
+  read(file);
+  EXPECT_EQ(g_blocks[0].polygon.vertex_count, 5);
+  EXPECT_EQ(g_blocks[0].label_x, 901.0);
+  EXPECT_EQ(g_blocks[0].label_y, 0.0);
+  EXPECT_EQ(g_blocks[1].weight_given.extra_value, numbered(17, 0));
+  EXPECT_EQ(g_blocks[2].catalogue.shape_index, 0);
+  EXPECT_EQ(g_blocks[2].catalogue.corner_y[3], numbered(16, 3));
+  EXPECT_EQ(g_catalogue_shape_count, 1);
+}
+
 TEST_F(BlockFileTest, BlankLinesAtTheEndAreAllowed) {
   read(block_file({numbered_slot(0, "POLY")}) + "\n  \r\n\n");
   EXPECT_STREQ(g_blocks[0].name, "POLY");

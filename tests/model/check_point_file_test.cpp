@@ -106,15 +106,44 @@ TEST_F(CheckPointFileTest, BlockStandsOnACheckPointOnlyWhenItsFlagIsOne) {
   EXPECT_FALSE(block_stands_on(a, 19));  // flag -1
 }
 
-TEST_F(CheckPointFileTest, ValueThatDoesNotConvertLeavesItsTargetAndTheLaterOnes) {
-  // Line 16: δ of layers 0 and 1, then a text; δe on line 18 is untouched.
-  write_file("gvrknt.cal", check_point_file({{16, "15,15,x,1,1,1,1,1"}}));
+TEST_F(CheckPointFileTest, LineEndingEarlyLeavesItsLaterTargets) {
+  // Line 16: δ of layers 0 and 1 only; δe on line 18 is untouched.
+  write_file("gvrknt.cal", check_point_file({{16, "15,15"}}));
   read_check_point_file();
   const BackfillSoil& soil = g_check_points[0].soil;
   EXPECT_EQ(soil.delta[1][0], 15.0);
   EXPECT_EQ(soil.delta[2][0], 0.0);
   EXPECT_EQ(soil.delta[7][0], 0.0);
   EXPECT_EQ(soil.delta[2][1], numbered(18, 2));
+}
+
+// A value that is no number of its kind is refused in every record, also in
+// one beyond the count and in the saturated unit weights at the end; the
+// spare line of a record is read by nobody and taken as it is.
+TEST_F(CheckPointFileTest, ValueReadAsAnotherValueIsRefused) {
+  g_check_point_count = 1;
+  const struct {
+    int line;
+    const char* content;
+    const char8_t* message;
+  } cases[] = {
+      {16, "15,15,x,1,1,1,1,1", u8" の 16 行目の 3 番目の値 x が数値ではありません。"},
+      {record_line(0, 4), "0.6O", u8" の 4 行目の 1 番目の値 0.6O が数値ではありません。"},
+      {record_line(0, 8), "3.0", u8" の 8 行目の 1 番目の値 3.0 が整数ではありません。"},
+      {record_line(0, 6), "1,1,,0,0,0,0,0,0,0", u8" の 6 行目の 3 番目の値が空欄です。\n後に値 0 が続いています。"},
+      {record_line(14, 3), "-3..5", u8" の 325 行目の 1 番目の値 -3..5 が数値ではありません。"},
+      {FILE_LINES, "1,2,3,4,5,6,7,8,9x", u8" の 375 行目の 9 番目の値 9x が数値ではありません。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content);
+    write_file("gvrknt.cal", check_point_file({{c.line, c.content}}));
+    expect_refused(run_catching_end([] { read_check_point_file(); }),
+                   {utf8(u8"[error] 検討点設定ファイル (GVRKNT.CAL)") + utf8(c.message)});
+  }
+  reset_design_model();
+  write_file("gvrknt.cal", check_point_file({{record_line(0, 1), "spare 1.5x"}}));
+  read_check_point_file();
+  EXPECT_EQ(g_check_points[0].x, numbered(2, 0));
 }
 
 TEST_F(CheckPointFileTest, PressurePointCountIsCheckedInTheCheckPointsInUse) {

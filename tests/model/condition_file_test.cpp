@@ -514,40 +514,97 @@ TEST_F(ConditionFileTest, LayerCountDecidesWhereTheSwitchesAre) {
 
 // ---- Single lines -------------------------------------------------------------
 
-TEST_F(ConditionFileTest, NumericLinesStopAtTheFirstValueThatDoesNotConvert) {
-  // Line 8: H.W.L., L.W.L., R.W.L. and five unused values.
-  read_with_line(8, "3.5,-0.5,0.2");
-  EXPECT_EQ(g_hwl, 3.5);
-  EXPECT_EQ(g_lwl, -0.5);
-  EXPECT_EQ(g_rwl, 0.2);
-
-  reset_design_model();
-  read_with_line(8, "1.5,abc,0.3");
-  EXPECT_EQ(g_hwl, 1.5);
-  EXPECT_EQ(g_lwl, 0.0);
-  EXPECT_EQ(g_rwl, 0.0);
-  EXPECT_EQ(g_sweep_rwl_rule, 3);  // line 9 is read in its place
-
-  // Line 21 "1.5,2" under "%d,%d": 1, then the point stops the line and
-  // the second count stays 0. Section 3 would replace both counts (with
-  // "1,2"), so only the fixed part is read here.
+// What stored files may hold and is read as it always was: a line that ends
+// early leaves the targets it does not reach, surplus numbers are ignored,
+// text lines and the lines nothing uses are taken as they are.
+TEST_F(ConditionFileTest, LinesEndingEarlySurplusNumbersAndUnusedLinesReadAsBefore) {
+  // Line 8: H.W.L., L.W.L., R.W.L. alone; then with five further values
+  // of any number form.
+  for (const char* line : {"3.5,-0.5,0.2", "3.5,-0.5,0.2,1e3,-.5,7,0,2."}) {
+    SCOPED_TRACE(line);
+    reset_design_model();
+    read_with_line(8, line);
+    EXPECT_EQ(g_hwl, 3.5);
+    EXPECT_EQ(g_lwl, -0.5);
+    EXPECT_EQ(g_rwl, 0.2);
+    EXPECT_EQ(g_sweep_rwl_rule, 3);  // line 9 in step
+  }
+  // Line 22 (sliding): an empty line leaves both safety factors at 0; a
+  // line ending in empty values after its first leaves the second.
+  const struct {
+    const char* line;
+    double ordinary, seismic;
+  } early_ends[] = {{"", 0.0, 0.0}, {"1.2,", 1.2, 0.0}, {"1.2, ,", 1.2, 0.0}, {" ,", 0.0, 0.0}};
+  for (const auto& c : early_ends) {
+    SCOPED_TRACE(c.line);
+    reset_design_model();
+    read_with_line(22, c.line);
+    EXPECT_EQ(g_safety_factors.sliding[0], c.ordinary);
+    EXPECT_EQ(g_safety_factors.sliding[1], c.seismic);
+    EXPECT_EQ(g_safety_factors.overturning[0], 1.3);
+  }
+  // Line 21 carries further values after its two counts. Section 3
+  // replaces both counts, so only the fixed part is read here.
   {
     reset_design_model();
     std::vector<std::string> lines = complete_condition_lines(LAYERS);
-    lines[21 - 1] = "1.5,2";
+    lines[21 - 1] = "1,2,5.5,7";
     read_text(join_lines(lines, 123, true));
     EXPECT_EQ(g_other_force_counts[OTHER_FORCE_LWL_ORDINARY], 1);
-    EXPECT_EQ(g_other_force_counts[OTHER_FORCE_LWL_SEISMIC], 0);
+    EXPECT_EQ(g_other_force_counts[OTHER_FORCE_LWL_SEISMIC], 2);
   }
-
-  // An empty line leaves both safety factors of line 22 at 0.
+  // Lines nothing uses (1 any text, 13 an integer, 99 eight values, 133 a
+  // text read as a real) and text lines (the data name on line 2) are
+  // taken whatever they hold.
   reset_design_model();
-  read_with_line(22, "");
-  EXPECT_EQ(g_safety_factors.sliding[0], 0.0);
-  EXPECT_EQ(g_safety_factors.sliding[1], 0.0);
-  EXPECT_EQ(g_safety_factors.overturning[0], 1.3);
+  std::vector<std::string> lines = complete_condition_lines(LAYERS);
+  lines[1 - 1] = "any text";
+  lines[2 - 1] = "1.5,l.0";
+  lines[13 - 1] = "2.5";
+  lines[99 - 1] = "9,,x";
+  lines[133 - 1] = "9..5";
+  read_text(join_lines(lines, COMPLETE_LINES, true));
+  EXPECT_EQ(text_of(g_data_name), "1.5,l.0");
+  EXPECT_EQ(g_l_block_file_surcharge, 1);  // line 14, just after
+  EXPECT_EQ(g_embankment_shape.y[15], 815.0);  // line 98, just before
+  EXPECT_EQ(g_recession_conditions.wavelength_mode[1], 1);  // line 139, after the unused lines
 }
 
+// A value present that is no number of its kind would be read as another
+// value (the rest of its line dropped): refused wherever it stands, in the
+// fixed part, in each optional section (also on a section's first line)
+// and in the lists of values, naming the line and the text at fault.
+TEST_F(ConditionFileTest, ValueReadAsAnotherValueIsRefusedNamingTheLineAndTheText) {
+  const LineRefusal cases[] = {
+      // Sliding factors, ordinary and seismic: a letter l for the digit 1.
+      {22, "1.2,l.0", u8"の 22 行目の 2 番目の値 l.0 が数値ではありません。"},
+      {20, "2x", u8"の 20 行目の 1 番目の値 2x が数値ではありません。"},
+      {20, "2.5", u8"の 20 行目の 1 番目の値 2.5 が整数ではありません。"},
+      {20, "1e300", u8"の 20 行目の 1 番目の値 1e300 が整数ではありません。"},
+      {21, "1.5,2", u8"の 21 行目の 1 番目の値 1.5 が整数ではありません。"},
+      {27, "0,,20,30", u8"の 27 行目の 2 番目の値が空欄です。\n後に値 20 が続いています。"},
+      // A surplus value of line 8 (a letter O for a 0).
+      {8, "1.8,0.2,0.9,9,O", u8"の 8 行目の 5 番目の値 O が数値ではありません。"},
+      // φ of layers 8-15 (line 33), a list of eight.
+      {33, "108,109,3..550,111,112,113,114,115",
+       u8"の 33 行目の 3 番目の値 3..550 が数値ではありません。"},
+      // The first line of each optional section, read before it is known
+      // to be present, and a line within each.
+      {124, "1O", u8"の 124 行目の 1 番目の値 1O が数値ではありません。"},
+      {127, "1.8,0.2,0.5,18.O", u8"の 127 行目の 4 番目の値 18.O が数値ではありません。"},
+      {162, "11,l2", u8"の 162 行目の 2 番目の値 l2 が数値ではありません。"},
+      {179, "1,-12.5x", u8"の 179 行目の 2 番目の値 -12.5x が数値ではありません。"},
+      {180, "1,2,3x", u8"の 180 行目の 3 番目の値 3x が数値ではありません。"},
+      {228 + LAYERS, "1,2,3,4,5.0", u8"の 230 行目の 5 番目の値 5.0 が整数ではありません。"},
+  };
+  for (const LineRefusal& c : cases) {
+    SCOPED_TRACE(c.content);
+    expect_line_refused(read_with_line_expecting_end(c.line, c.content), c);
+  }
+}
+
+// Line 6 of a design section mixes five reals and an integer: a real in the
+// integer's place is refused, a line ending before it leaves it.
 TEST_F(ConditionFileTest, DesignSectionLineSixMixesRealsAndAnInteger) {
   // Line 47 is line 6 of design section 0: β, Nr, Nq, φ, N, φ formula.
   const struct {
@@ -556,9 +613,7 @@ TEST_F(ConditionFileTest, DesignSectionLineSixMixesRealsAndAnInteger) {
     int phi_formula;
   } cases[] = {
       {"0.5,1.2,3.4,30,15,2", 15, 2},
-      {"0.5,1.2,3.4,30,15,2.7", 15, 2},
       {"0.5,1.2,3.4,30,15.5", 15.5, 0},
-      {"0.5,1.2,3.4,30,15,x", 15, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -572,6 +627,14 @@ TEST_F(ConditionFileTest, DesignSectionLineSixMixesRealsAndAnInteger) {
     EXPECT_EQ(s.n_value, c.n_value);
     EXPECT_EQ(s.phi_formula, c.phi_formula);
     EXPECT_EQ(s.k, 1014);  // line 48 stays in step
+  }
+  const LineRefusal refused[] = {
+      {47, "0.5,1.2,3.4,30,15,2.7", u8"の 47 行目の 6 番目の値 2.7 が整数ではありません。"},
+      {47, "0.5,1.2,3.4,30,15,x", u8"の 47 行目の 6 番目の値 x が数値ではありません。"},
+  };
+  for (const LineRefusal& c : refused) {
+    SCOPED_TRACE(c.content);
+    expect_line_refused(read_with_line_expecting_end(c.line, c.content), c);
   }
 }
 

@@ -60,6 +60,66 @@ TEST_F(ConditionLineReaderTest, MissingOptionalLineLeavesTargetsAndNeverRereads)
   EXPECT_EQ(std::string(field), "xy");
 }
 
+struct ReadLineCase {
+  const char* line;
+  const char8_t* refusal;  // what read_values shows; null: read
+  double a, b;             // the targets after a line that is read
+};
+
+// read_values takes a line that ends early and surplus numbers, and refuses
+// a value that would be read as another value: each kind, with its message
+// naming the file, the line and the text at fault. convert_file_line, for a
+// file read by its own rules, refuses alike.
+TEST_F(ConditionLineReaderTest, ReadRefusesValueReadAsAnotherValue) {
+  constexpr double UNSET = -7.0;
+  const ReadLineCase cases[] = {
+      {"1.5,2.5\n", nullptr, 1.5, 2.5},
+      {"1.5\n", nullptr, 1.5, UNSET},
+      {"1.5,\r\n", nullptr, 1.5, UNSET},
+      {"\n", nullptr, UNSET, UNSET},
+      {"1.5,2.5,3,-4e1\n", nullptr, 1.5, 2.5},
+      {"1.2,l.0\n", u8"テストファイル (TEST.CAL) の 1 行目の 2 番目の値 l.0 が数値ではありません。", 0, 0},
+      {"3..550\n", u8"テストファイル (TEST.CAL) の 1 行目の 1 番目の値 3..550 が数値ではありません。", 0, 0},
+      {"30.000x,0\n", u8"テストファイル (TEST.CAL) の 1 行目の 1 番目の値 30.000x が数値ではありません。", 0, 0},
+      {",0.000\n",
+       u8"テストファイル (TEST.CAL) の 1 行目の 1 番目の値が空欄です。\n後に値 0.000 が続いています。", 0, 0},
+      {"1,2,3,4O\n", u8"テストファイル (TEST.CAL) の 1 行目の 4 番目の値 4O が数値ではありません。", 0, 0},
+  };
+  for (const ReadLineCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    write_file("test.cal", c.line);
+    for (const bool own_rules : {false, true}) {
+      SCOPED_TRACE(own_rules ? "convert_file_line" : "read_values");
+      double a = UNSET, b = UNSET;
+      const RunOutcome outcome = run_catching_end([&] {
+        if (own_rules) {
+          convert_file_line(TITLE, 1, c.line, "%lf,%lf", &a, &b);
+          return;
+        }
+        ConditionLineReader in(open_input_file("test.cal"), TITLE);
+        in.read_values("%lf,%lf", &a, &b);
+      });
+      if (c.refusal == nullptr) {
+        EXPECT_EQ(outcome.exit_code, -100) << outcome.shown;  // returned
+        EXPECT_EQ(a, c.a);
+        EXPECT_EQ(b, c.b);
+        continue;
+      }
+      EXPECT_EQ(outcome.exit_code, 1);
+      EXPECT_EQ(outcome.status_word, "-1\n");
+      EXPECT_EQ(outcome.shown, utf8(u8"[error] ") + utf8(c.refusal) + "\n");
+    }
+  }
+  // A real where a whole number stands, on a count line.
+  write_file("test.cal", "2.5\n");
+  const RunOutcome outcome = run_catching_end([] {
+    ConditionLineReader in(open_input_file("test.cal"), TITLE);
+    int count = 0;
+    in.read_values("%d", &count);
+  });
+  expect_refused(outcome, {utf8(u8"[error] テストファイル (TEST.CAL) の 1 行目の 1 番目の値 2.5 が整数ではありません。")});
+}
+
 struct ExactLineCase {
   const char* line;
   int converted;           // what read_values converts of the line

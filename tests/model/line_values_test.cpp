@@ -10,6 +10,14 @@ namespace {
 // Targets start at a marker so that a value left unconverted shows.
 constexpr double UNSET = -777.0;
 
+LineScan scan(const char* line, const char* format, ...) {
+  std::va_list targets;
+  va_start(targets, format);
+  const LineScan result = scan_line_values_v(line, format, targets);
+  va_end(targets);
+  return result;
+}
+
 struct RealsCase {
   const char* line;
   int converted;
@@ -41,7 +49,7 @@ TEST(LineValuesTest, RealsStopAtTheFirstValueThatDoesNotConvert) {
   };
   for (const RealsCase& c : cases) {
     double a = UNSET, b = UNSET, d = UNSET;
-    EXPECT_EQ(scan_line_values(c.line, "%lf,%lf,%lf", &a, &b, &d), c.converted) << c.line;
+    EXPECT_EQ(scan(c.line, "%lf,%lf,%lf", &a, &b, &d).converted, c.converted) << c.line;
     EXPECT_EQ(a, c.a) << c.line;
     EXPECT_EQ(b, c.b) << c.line;
     EXPECT_EQ(d, c.c) << c.line;
@@ -51,37 +59,29 @@ TEST(LineValuesTest, RealsStopAtTheFirstValueThatDoesNotConvert) {
 TEST(LineValuesTest, IntegersStopAtADecimalPoint) {
   int a = -7, b = -7;
   // "1.5,2" under "%d,%d": 1, then the point does not match the comma.
-  EXPECT_EQ(scan_line_values("1.5,2\n", "%d,%d", &a, &b), 1);
+  EXPECT_EQ(scan("1.5,2\n", "%d,%d", &a, &b).converted, 1);
   EXPECT_EQ(a, 1);
   EXPECT_EQ(b, -7);
-  EXPECT_EQ(scan_line_values("-12,+3\n", "%d,%d", &a, &b), 2);
+  EXPECT_EQ(scan("-12,+3\n", "%d,%d", &a, &b).converted, 2);
   EXPECT_EQ(a, -12);
   EXPECT_EQ(b, 3);
   // 2^32 + 5 lies outside the 32-bit range: it does not convert (its low
   // 32 bits would be 5).
-  EXPECT_EQ(scan_line_values("4294967301\n", "%d", &a), 0);
+  EXPECT_EQ(scan("4294967301\n", "%d", &a).converted, 0);
   EXPECT_EQ(a, -12);
 }
 
 TEST(LineValuesTest, MixedConversionsAndSinglePrecision) {
   double beta = 0, nr = 0;
   int formula = 0;
-  EXPECT_EQ(scan_line_values("0.5,1.2,7\n", "%lf,%lf,%d", &beta, &nr, &formula), 3);
+  EXPECT_EQ(scan("0.5,1.2,7\n", "%lf,%lf,%d", &beta, &nr, &formula).converted, 3);
   EXPECT_EQ(beta, 0.5);
   EXPECT_EQ(nr, 1.2);
   EXPECT_EQ(formula, 7);
   // A float is converted to single precision directly.
   float f = 0;
-  EXPECT_EQ(scan_line_values("0.1\n", "%f", &f), 1);
+  EXPECT_EQ(scan("0.1\n", "%f", &f).converted, 1);
   EXPECT_EQ(f, 0.1f);
-}
-
-LineScan scan(const char* line, const char* format, ...) {
-  std::va_list targets;
-  va_start(targets, format);
-  const LineScan result = scan_line_values_v(line, format, targets);
-  va_end(targets);
-  return result;
 }
 
 struct RangeCase {
@@ -99,6 +99,8 @@ TEST(LineValuesTest, ValuesOutsideTheDesignDataRangeStopTheLineAndAreReported) {
       {"1000000,-1000000,0.5\n", "%lf,%lf,%lf", 3, -1, false},
       // "1,2," is 4 characters: the third value begins at 4.
       {"1,2,1000000.0000001\n", "%lf,%lf,%lf", 2, 4, true},
+      // "2.5," is 4 characters: 1e7 begins at 4 and is not converted.
+      {"2.5,1e7,0\n", "%lf,%lf,%lf", 1, 4, true},
       {"1e308,1,1\n", "%lf,%lf,%lf", 0, 0, true},
       {"-1e308,1,1\n", "%lf,%lf,%lf", 0, 0, true},
       // Beyond a double (about 1.8e308) and beyond a float (about 3.4e38).
@@ -185,19 +187,75 @@ TEST(LineValuesTest, LineDepartingFromTheLayoutOfItsFormatIsDescribed) {
     int n[3] = {-7, -7, -7};
     const LineScan result = c.format[1] == 'd' ? scan(c.line, c.format, &n[0], &n[1], &n[2])
                                                : scan(c.line, c.format, &d[0], &d[1], &d[2]);
-    EXPECT_EQ(result.fault, c.fault);
-    EXPECT_EQ(result.fault_value, c.fault_value);
-    EXPECT_EQ(result.fault_at, c.fault_at);
+    EXPECT_EQ(result.layout.fault, c.fault);
+    EXPECT_EQ(result.layout.value, c.fault_value);
+    EXPECT_EQ(result.layout.at, c.fault_at);
     EXPECT_EQ(result.out_of_range_at, -1);
   }
 }
 
-TEST(LineValuesTest, ValueOutOfRangeDoesNotConvertForTheOptionFiles) {
-  // The plain count: an out-of-range value is a value that does not convert.
-  double d = 3.0, e = 3.0;
-  EXPECT_EQ(scan_line_values("2.5,1e7\n", "%lf,%lf", &d, &e), 1);
-  EXPECT_EQ(d, 2.5);
-  EXPECT_EQ(e, 3.0);
+struct MisreadCase {
+  const char* line;
+  const char* format;  // at most three conversions, all of one kind
+  int converted;       // values converted (a number runs as far as it is one)
+  LineFault misread;  // None: the line is read as its values
+  int value;
+  int at;
+};
+
+// What a reader of lines that may end early and carry surplus numbers still
+// refuses: each kind of value that would be read as another value, with the
+// smallest line that shows it, and the forms that are read.
+TEST(LineValuesTest, ValueReadAsAnotherValueIsDescribedAndKeptFormsAreNot) {
+  const MisreadCase cases[] = {
+      // A letter for a digit, in or after a number.
+      {"l.0\n", "%lf", 0, LineFault::NotANumber, 1, 0},
+      {"3O.0\n", "%lf", 1, LineFault::NotANumber, 1, 0},
+      {"18.O\n", "%lf", 1, LineFault::NotANumber, 1, 0},
+      {"1x\n", "%lf", 1, LineFault::NotANumber, 1, 0},
+      {"1,2x\n", "%lf,%lf", 2, LineFault::NotANumber, 2, 2},
+      // A doubled point.
+      {"3..5\n", "%lf", 1, LineFault::NotANumber, 1, 0},
+      // A point or an exponent where a whole number stands.
+      {"2.5\n", "%d", 1, LineFault::RealForInteger, 1, 0},
+      {"1e3\n", "%d", 1, LineFault::RealForInteger, 1, 0},
+      {"1.5,2\n", "%d,%d", 1, LineFault::RealForInteger, 1, 0},
+      // An empty value with a value after it: "1,,3" is 1 at 0, the gap
+      // at 2, the 3 at 3.
+      {"1,,3\n", "%lf,%lf,%lf", 1, LineFault::ValueAfterGap, 2, 3},
+      {",1\n", "%lf,%lf", 0, LineFault::ValueAfterGap, 1, 1},
+      {"1, ,3\n", "%lf,%lf,%lf", 1, LineFault::ValueAfterGap, 2, 4},
+      // Surplus values: each a number, separated by commas.
+      {"1,x\n", "%lf", 1, LineFault::NotANumber, 2, 2},
+      {"1,2,3,4x\n", "%d", 1, LineFault::NotANumber, 4, 6},
+      {"1,,2\n", "%lf", 1, LineFault::ValueAfterGap, 2, 3},
+      {"1 2\n", "%lf", 1, LineFault::NotANumber, 1, 0},
+      {"1,2 ,3\n", "%lf", 1, LineFault::NotANumber, 2, 2},
+      // Read: a line that ends early (nothing, blanks or empty values after
+      // the last value present), surplus numbers of any kind, blanks before
+      // a value and at the end, a carriage return.
+      {"\n", "%lf,%lf", 0, LineFault::None, 0, -1},
+      {"", "%d", 0, LineFault::None, 0, -1},
+      {"1\n", "%lf,%lf,%lf", 1, LineFault::None, 0, -1},
+      {"1,\n", "%lf,%lf,%lf", 1, LineFault::None, 0, -1},
+      {"1,,\n", "%lf,%lf,%lf", 1, LineFault::None, 0, -1},
+      {" , \n", "%lf,%lf", 0, LineFault::None, 0, -1},
+      {"1,2,3,4.5,-.5,1e3,7.\n", "%d,%d,%d", 3, LineFault::None, 0, -1},
+      {"1,2,3,\n", "%lf", 1, LineFault::None, 0, -1},
+      {"1,2,1e999\n", "%lf,%lf", 2, LineFault::None, 0, -1},
+      {" 1, 2 \r\n", "%lf,%lf", 2, LineFault::None, 0, -1},
+  };
+  for (const MisreadCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    double d[3] = {UNSET, UNSET, UNSET};
+    int n[3] = {-7, -7, -7};
+    const LineScan result = c.format[1] == 'd' ? scan(c.line, c.format, &n[0], &n[1], &n[2])
+                                               : scan(c.line, c.format, &d[0], &d[1], &d[2]);
+    EXPECT_EQ(result.converted, c.converted);
+    EXPECT_EQ(result.misread.fault, c.misread);
+    EXPECT_EQ(result.misread.value, c.value);
+    EXPECT_EQ(result.misread.at, c.at);
+  }
 }
 
 }  // namespace

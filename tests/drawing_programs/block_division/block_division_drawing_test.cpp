@@ -10,6 +10,7 @@
 #include "model/output_file.h"
 #include "tests/drawing_programs/block_division/block_division_fixture.h"
 #include "tests/support/example_run_test.h"
+#include "tests/support/mistyped_value_run.h"
 #include "tests/support/negative_rectangle_run.h"
 
 namespace {
@@ -142,6 +143,29 @@ TEST_F(ExampleRunTest, ABlockOfNegativeHeightIsRefused) {
   expect_refused(run_on_negative_rectangle(run_block_division_program),
                  {NEGATIVE_RECTANGLE_REFUSAL});
   EXPECT_FALSE(file_exists("GVRBLKDV.PDT"));
+}
+
+// A value typed with a letter in place of a digit is refused as every
+// program that reads the condition file refuses it; nothing is drawn.
+TEST_F(ExampleRunTest, AMistypedValueIsRefused) {
+  const RunOutcome outcome = run_on_mistyped_value(run_block_division_program);
+  expect_refused(outcome, {MISTYPED_VALUE_REFUSAL});
+  EXPECT_EQ(outcome.shown, MISTYPED_VALUE_REFUSAL);
+  EXPECT_FALSE(file_exists("GVRBLKDV.PDT"));
+}
+
+// A drawing option that is no whole number ("l" for the digit 1) would
+// leave the pages upright without a word: refused when the first page is
+// turned, as the main calculator refuses it.
+TEST_F(ExampleRunTest, ADrawingOptionThatIsNoWholeNumberIsRefused) {
+  use_only_data_set(examples_folder() / "all_block_kinds/given_intensities");
+  write_file("ZUMEN.DAT", "l\n");
+  reset_design_model();
+  testing::internal::CaptureStdout();
+  const RunOutcome outcome = run_catching_end(run_block_division_program);
+  testing::internal::GetCapturedStdout();
+  expect_refused(outcome, {utf8(u8"[error] 図面オプションファイル (ZUMEN.DAT) の 1 行目の 1 番目の値 l "
+                                u8"が数値ではありません。")});
 }
 
 }  // namespace

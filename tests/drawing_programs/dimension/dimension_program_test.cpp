@@ -7,6 +7,7 @@
 #include "drawing_programs/dimension/dimension_drawing.h"
 #include "tests/drawing_programs/dimension/dimension_page_test.h"
 #include "tests/support/example_run_test.h"
+#include "tests/support/mistyped_value_run.h"
 #include "tests/support/negative_rectangle_run.h"
 
 namespace {
@@ -61,6 +62,15 @@ TEST_F(ExampleRunTest, EveryExampleDrawsItsBlocks) {
 TEST_F(ExampleRunTest, ABlockOfNegativeHeightIsRefused) {
   expect_refused(run_on_negative_rectangle(run_dimension_drawing_program),
                  {NEGATIVE_RECTANGLE_REFUSAL});
+  EXPECT_FALSE(file_exists("GVRKESON.PDT"));
+}
+
+// A value typed with a letter in place of a digit is refused as every
+// program that reads the condition file refuses it; nothing is drawn.
+TEST_F(ExampleRunTest, AMistypedValueIsRefused) {
+  const RunOutcome outcome = run_on_mistyped_value(run_dimension_drawing_program);
+  expect_refused(outcome, {MISTYPED_VALUE_REFUSAL});
+  EXPECT_EQ(outcome.shown, MISTYPED_VALUE_REFUSAL);
   EXPECT_FALSE(file_exists("GVRKESON.PDT"));
 }
 
