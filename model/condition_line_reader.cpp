@@ -224,14 +224,18 @@ const char* ConditionLineReader::value_in_line(int field) const {
 }
 
 void ConditionLineReader::check_not_negative(double value, int field, const char* item) const {
-  if (!(value < 0.0)) return;
+  if (value < 0.0) refuse_value(value, field, item, " 0 未満です。");
+}
+
+void ConditionLineReader::refuse_value(double value, int field, const char* item,
+                                       const char* fault) const {
   char text[SHOWN_BYTES + 4];
   const char* in_line = value_in_line(field);
   if (in_line != nullptr)
     show_value(text, sizeof text, in_line, ",\n");
   else
     std::snprintf(text, sizeof text, "%g", value);
-  char what[256];
-  std::snprintf(what, sizeof what, "の%s (%s) が 0 未満です。", item, text);
+  char what[384];
+  std::snprintf(what, sizeof what, "の%s (%s) が%s", item, text, fault);
   refuse_line(what);
 }
