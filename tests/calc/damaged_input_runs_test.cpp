@@ -11,6 +11,7 @@
 #include "platform/process_exit.h"
 #include "tests/support/example_data.h"
 #include "tests/support/file_text.h"
+#include "tests/support/impossible_ground_run.h"
 #include "tests/support/negative_rectangle_run.h"
 #include "tests/support/run_outcome.h"
 #include "tests/support/scratch_directory.h"
@@ -283,6 +284,16 @@ TEST_F(DamagedInputRunTest, TheSweepDrawsItsGraphAndOnlyTurnedSheetsAreTurned) {
 TEST_F(DamagedInputRunTest, ABlockOfNegativeHeightIsRefused) {
   expect_refused(run_on_negative_rectangle(run_main_calculator), {NEGATIVE_RECTANGLE_REFUSAL});
   EXPECT_FALSE(file_exists("GVR00SKJ.PDT"));
+}
+
+// A backfill φ or a depth of the ground that no soil can have is refused as
+// every program that reads the condition file refuses it; before the report.
+TEST_F(DamagedInputRunTest, ValuesNoSoilOrGroundCanHaveAreRefused) {
+  for (const ImpossibleGroundValue& value : IMPOSSIBLE_GROUND_VALUES) {
+    SCOPED_TRACE(value.line);
+    expect_refused(run_on_impossible_ground(run_main_calculator, value), {utf8(value.refusal)});
+    EXPECT_FALSE(file_exists("GVR00SKJ.PDT"));
+  }
 }
 
 }  // namespace

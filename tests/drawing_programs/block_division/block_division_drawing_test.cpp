@@ -10,6 +10,7 @@
 #include "model/output_file.h"
 #include "tests/drawing_programs/block_division/block_division_fixture.h"
 #include "tests/support/example_run_test.h"
+#include "tests/support/impossible_ground_run.h"
 #include "tests/support/negative_rectangle_run.h"
 
 namespace {
@@ -142,6 +143,16 @@ TEST_F(ExampleRunTest, ABlockOfNegativeHeightIsRefused) {
   expect_refused(run_on_negative_rectangle(run_block_division_program),
                  {NEGATIVE_RECTANGLE_REFUSAL});
   EXPECT_FALSE(file_exists("GVRBLKDV.PDT"));
+}
+
+// A backfill φ or a depth of the ground that no soil can have is refused as
+// every program that reads the condition file refuses it; nothing is drawn.
+TEST_F(ExampleRunTest, ValuesNoSoilOrGroundCanHaveAreRefused) {
+  for (const ImpossibleGroundValue& value : IMPOSSIBLE_GROUND_VALUES) {
+    SCOPED_TRACE(value.line);
+    expect_refused(run_on_impossible_ground(run_block_division_program, value), {utf8(value.refusal)});
+    EXPECT_FALSE(file_exists("GVRBLKDV.PDT"));
+  }
 }
 
 }  // namespace
