@@ -12,6 +12,9 @@ namespace {
 // section takes eight lines.
 constexpr int FIRST_SECTION_LINE = 42;
 constexpr int LINES_PER_SECTION = 8;
+// Line 162 (section 2 of the file) holds γc, γc' of design section 0, one
+// line a section.
+constexpr int FIRST_OVERBURDEN_LINE = 162;
 
 constexpr const char* BELOW_ZERO = " 0 未満です。";
 constexpr const char* ZERO_OR_LESS = " 0 以下です。";
@@ -135,9 +138,6 @@ void check_improved_ground(const SectionLineCheck& check, const GroundSection& s
 }
 
 bool is_section_in_use(int index) { return index < g_ground_section_count; }
-
-// Line 162 holds γc, γc' of design section 0, one line a section.
-constexpr int FIRST_OVERBURDEN_LINE = 162;
 
 [[noreturn]] void refuse_overburden(int line, int index, const char* name, double value,
                                     const char* fault) {

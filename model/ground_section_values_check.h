@@ -9,7 +9,9 @@
 // into a number no ground gives (a negative weight or depth lowers it, a
 // negative one raises it) and the check passes or fails on it. Each value is
 // refused with an "error" box naming the condition file, the line, the
-// section and the value as it stands in the line, then status -1.
+// section and the value, then status -1: as it stands in the line where the
+// value is checked as its line is read, to ten significant digits where it
+// is checked once the whole file is read (γc, γc').
 //
 // By ground type (1 sand, 2 sand over clay, 3 clay, 4 sand over SCP-improved
 // ground, 5 SCP-improved ground):
