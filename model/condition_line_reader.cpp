@@ -5,6 +5,7 @@
 
 #include "model/line_trimming.h"
 #include "model/status_word.h"
+#include "model/value_faults.h"
 
 ConditionLineReader::ConditionLineReader(std::FILE* file, const char* file_title)
     : lines_(file), file_title_(file_title) {}
@@ -224,7 +225,7 @@ const char* ConditionLineReader::value_in_line(int field) const {
 }
 
 void ConditionLineReader::check_not_negative(double value, int field, const char* item) const {
-  if (value < 0.0) refuse_value(value, field, item, " 0 未満です。");
+  if (value < 0.0) refuse_value(value, field, item, FAULT_BELOW_ZERO);
 }
 
 void ConditionLineReader::refuse_value(double value, int field, const char* item,

@@ -5,6 +5,7 @@
 #include "model/condition_file.h"
 #include "model/condition_line_reader.h"
 #include "model/design_model.h"
+#include "model/value_faults.h"
 #include "model/value_text.h"
 
 namespace {
@@ -31,8 +32,9 @@ void check_embankment_layers_in_use() {
     return;
   for (int layer = 0; layer < g_embankment_layer_count; ++layer) {
     const EmbankmentLayer& e = g_embankment_layers[layer];
-    if (!(e.gamma > 0.0)) refuse_layer_value(layer, "単位体積重量 γ", e.gamma, " 0 以下です。");
+    if (!(e.gamma > 0.0))
+      refuse_layer_value(layer, "単位体積重量 γ", e.gamma, FAULT_ZERO_OR_LESS);
     if (e.gamma_sub < 0.0)
-      refuse_layer_value(layer, "水中単位体積重量 γ'", e.gamma_sub, " 0 未満です。");
+      refuse_layer_value(layer, "水中単位体積重量 γ'", e.gamma_sub, FAULT_BELOW_ZERO);
   }
 }

@@ -4,6 +4,7 @@
 
 #include "model/condition_file.h"
 #include "model/design_model.h"
+#include "model/value_faults.h"
 #include "model/value_text.h"
 
 namespace {
@@ -15,14 +16,6 @@ constexpr int LINES_PER_SECTION = 8;
 // Line 162 (section 2 of the file) holds γc, γc' of design section 0, one
 // line a section.
 constexpr int FIRST_OVERBURDEN_LINE = 162;
-
-constexpr const char* BELOW_ZERO = " 0 未満です。";
-constexpr const char* ZERO_OR_LESS = " 0 以下です。";
-constexpr const char* ANGLE_OUT_OF_RANGE = "範囲外です。\n範囲は 0 以上 90 未満です。";
-constexpr const char* RATIO_OUT_OF_RANGE = "範囲外です。\n範囲は 0～1 です。";
-
-// An internal friction angle of 90 degrees or more has no soil.
-constexpr double FRICTION_ANGLE_LIMIT = 90.0;
 
 bool has_bearing_check(int ground_type) {
   return ground_type >= GROUND_SAND && ground_type <= GROUND_SCP;
@@ -57,17 +50,16 @@ class SectionLineCheck {
   SectionLineCheck(const ConditionLineReader& in, int index) : in_(in), index_(index) {}
 
   void not_negative(double value, int field, const char* name) const {
-    if (value < 0.0) refuse(value, field, name, BELOW_ZERO);
+    if (value < 0.0) refuse(value, field, name, FAULT_BELOW_ZERO);
   }
   void above_zero(double value, int field, const char* name) const {
-    if (!(value > 0.0)) refuse(value, field, name, ZERO_OR_LESS);
+    if (!(value > 0.0)) refuse(value, field, name, FAULT_ZERO_OR_LESS);
   }
   void friction_angle(double value, int field, const char* name) const {
-    if (!(value >= 0.0 && value < FRICTION_ANGLE_LIMIT))
-      refuse(value, field, name, ANGLE_OUT_OF_RANGE);
+    if (!is_friction_angle(value)) refuse(value, field, name, FAULT_FRICTION_ANGLE);
   }
   void ratio(double value, int field, const char* name) const {
-    if (!(value >= 0.0 && value <= 1.0)) refuse(value, field, name, RATIO_OUT_OF_RANGE);
+    if (!(value >= 0.0 && value <= 1.0)) refuse(value, field, name, FAULT_RATIO);
   }
 
  private:
@@ -178,7 +170,7 @@ void check_overburden_unit_weights(bool given_in_section_2) {
                                          : "土かぶり用の単位体積重量 γc (γb を使用)";
     const char* submerged = given_in_section_2 ? "土かぶり用の単位体積重量 γc'"
                                                : "土かぶり用の単位体積重量 γc' (γb' を使用)";
-    if (!(s.gamma_c[0] > 0.0)) refuse_overburden(line, index, wet, s.gamma_c[0], ZERO_OR_LESS);
-    if (s.gamma_c[1] < 0.0) refuse_overburden(line, index, submerged, s.gamma_c[1], BELOW_ZERO);
+    if (!(s.gamma_c[0] > 0.0)) refuse_overburden(line, index, wet, s.gamma_c[0], FAULT_ZERO_OR_LESS);
+    if (s.gamma_c[1] < 0.0) refuse_overburden(line, index, submerged, s.gamma_c[1], FAULT_BELOW_ZERO);
   }
 }

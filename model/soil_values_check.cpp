@@ -8,6 +8,7 @@
 #include "model/condition_line_reader.h"
 #include "model/design_model.h"
 #include "model/plane_geometry.h"
+#include "model/value_faults.h"
 #include "model/value_text.h"
 
 namespace {
@@ -17,9 +18,6 @@ constexpr int EARTH_PRESSURE_COMPUTED = 0;   // g_earth_pressure_source
 
 // Every member lists its 16 layers on two lines, eight a line.
 constexpr int LAYERS_PER_LINE = 8;
-
-// An internal friction angle of 90 degrees or more has no soil.
-constexpr double FRICTION_ANGLE_LIMIT = 90.0;
 
 // Where the members of a backfill soil stand: the file and the line that
 // holds layers 0 to 7 of each member (layers 8 to 15 on the next line).
@@ -50,14 +48,13 @@ class LayerCheck {
 
   void check() const {
     const double phi = soil_.phi[layer_];
-    if (!(phi >= 0.0 && phi < FRICTION_ANGLE_LIMIT))
-      refuse(lines_.phi, "内部摩擦角 φ", phi, "範囲外です。\n範囲は 0 以上 90 未満です。");
+    if (!is_friction_angle(phi)) refuse(lines_.phi, "内部摩擦角 φ", phi, FAULT_FRICTION_ANGLE);
     const double* gamma = soil_.unit_weight[layer_];
-    if (!(gamma[0] > 0.0)) refuse(lines_.gamma, "単位体積重量 γ", gamma[0], " 0 以下です。");
+    if (!(gamma[0] > 0.0)) refuse(lines_.gamma, "単位体積重量 γ", gamma[0], FAULT_ZERO_OR_LESS);
     if (!(gamma[1] > 0.0))
-      refuse(lines_.gamma_sub, "水中単位体積重量 γ'", gamma[1], " 0 以下です。");
+      refuse(lines_.gamma_sub, "水中単位体積重量 γ'", gamma[1], FAULT_ZERO_OR_LESS);
     if (gamma[2] < 0.0)
-      refuse(lines_.gamma_sat, "飽和単位体積重量 γsat", gamma[2], " 0 未満です。");
+      refuse(lines_.gamma_sat, "飽和単位体積重量 γsat", gamma[2], FAULT_BELOW_ZERO);
   }
 
  private:
