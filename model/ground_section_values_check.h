@@ -5,9 +5,11 @@
 
 // Refuses the values of a design section in use (index below
 // g_ground_section_count) that no ground can have, of the members its ground
-// type computes the bearing capacity with: such a value turns the capacity
-// into a number no ground gives (a negative weight or depth lowers it, a
-// negative one raises it) and the check passes or fails on it. Each value is
+// type computes the bearing capacity with: such a value gives a term of the
+// capacity or of the reaction it is compared with that no ground gives (a
+// weight, depth or factor below 0 turns its term below 0; a mound of
+// negative thickness narrows the spread and lightens the mound) and the
+// check passes or fails on it. Each value is
 // refused with an "error" box naming the condition file, the line, the
 // section and the value, then status -1: as it stands in the line where the
 // value is checked as its line is read, to ten significant digits where it

@@ -2,10 +2,11 @@
 
 // Refuses the backfill soil values that no soil can have, of every soil
 // layer a check point in use computes its earth pressure with: such a value
-// gives an earth pressure no soil gives (φ −30° more than doubles Ka, a
-// γ' of 0 or less turns the apparent seismic coefficient, which divides by
-// the overburden, into a negative root), and the sliding and overturning
-// checks pass or fail on it. The check-point file reader runs this once both
+// gives an earth pressure no soil gives (with δ 15° and k 0.2, φ −30°
+// gives a seismic Ka of 0.311 where φ 30° gives 0.452; a γ' of 0 or less
+// turns the apparent seismic coefficient, which divides by the overburden,
+// into a negative root), and the sliding and overturning checks pass or
+// fail on it. The check-point file reader runs this once both
 // the condition file and the check-point file are read, so every program
 // that reads them refuses alike.
 //
