@@ -7,6 +7,7 @@
 #include "model/block_file.h"
 #include "model/blocks_in_use.h"
 #include "model/condition_line_reader.h"
+#include "model/value_text.h"
 #include "model/wall_blocks.h"
 
 namespace {
@@ -33,12 +34,6 @@ constexpr int SHAPE_FIRST_ROW_LINE = 5;
 constexpr double INCLINED_WALL_TOLERANCE = 0.0001;
 // A dimension below this stands for a member the block does not have.
 constexpr double MEMBER_TOLERANCE = 0.0001;
-
-// A value as read, to ten significant digits: -1.850 shows as -1.85.
-struct ValueText {
-  char text[32];
-  explicit ValueText(double value) { std::snprintf(text, sizeof text, "%.10g", value); }
-};
 
 // "横断方向 2 室目の幅": an item with its number.
 struct NumberedItem {

@@ -8,12 +8,13 @@
 #include "model/condition_line_reader.h"
 #include "model/design_model.h"
 #include "model/input_file.h"
+#include "model/soil_values_check.h"
 #include "model/value_rows.h"
 
 namespace {
 
 constexpr const char* FILE_NAME = "gvrknt.cal";
-constexpr const char* FILE_TITLE = "検討点設定ファイル (GVRKNT.CAL)";
+constexpr const char* FILE_TITLE = CHECK_POINT_FILE_TITLE;
 constexpr const char* MISSING_FILE_MESSAGE =
     "初期条件設定ファイル (GVRKNT.INR) が見つかりません。\n"
     "インストールが正常に行われていない可能性があります。";
@@ -67,5 +68,6 @@ int read_check_point_file() {
   in.refuse_further_lines();
   // Which blocks form the wall is known only now.
   check_sizes_of_blocks_in_use();
+  check_soil_values_in_use();
   return 0;
 }

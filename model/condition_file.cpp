@@ -7,12 +7,14 @@
 #include "model/backfill_soil_lines.h"
 #include "model/condition_line_reader.h"
 #include "model/design_model.h"
+#include "model/embankment_layers_check.h"
+#include "model/ground_section_values_check.h"
 #include "model/input_file.h"
 #include "model/value_rows.h"
 
 namespace {
 
-constexpr const char* FILE_TITLE = "条件設定ファイル (GVRJKN.CAL)";
+constexpr const char* FILE_TITLE = CONDITION_FILE_TITLE;
 constexpr const char* MISSING_FILE_MESSAGE =
     "条件設定ファイル (GVRJKN.CAL) が見つかりません。\n"
     "インストールが正常に行われていない可能性があります。";
@@ -94,43 +96,28 @@ void read_fixed_surcharge_zones(ConditionLineReader& in) {
                    &z.intensity[2][column], &z.intensity[3][column]);
 }
 
-// Refuses a value below 0 of the line last read, value number `field`,
-// naming design section `index` and the value's `name`.
-void check_section_value(ConditionLineReader& in, int index, double value, int field,
-                         const char* name) {
-  char item[128];
-  std::snprintf(item, sizeof item, "検討断面 %d の%s", index + 1, name);
-  in.check_not_negative(value, field, item);
-}
-
-// The eight lines of design section `index`. A section in use has the values
-// its ground type computes with checked as they are read: a mean N value
-// below 0 has no φ (√(a·N)), and a cohesion or a rate of increase of
-// cohesion below 0 would pass the range test of the practical formula of
-// clay with a capacity no clay has. The sections beyond the count are read
-// and not used.
+// The eight lines of design section `index`, each checked as it is read:
+// a section in use may not hold a value no ground can have among those its
+// ground type computes with (check_design_section_line). The sections beyond
+// the count are read and not used.
 void read_ground_section(ConditionLineReader& in, GroundSection& s, int index) {
-  const bool in_use = index < g_ground_section_count;
   in.read_values("%d", &s.ground_type);
   in.read_values("%lf,%lf", &s.gamma_a[0], &s.gamma_a[1]);
+  check_design_section_line(in, s, index, SECTION_GAMMA_A_LINE);
   in.read_values("%lf,%lf", &s.gamma_b[0], &s.gamma_b[1]);
+  check_design_section_line(in, s, index, SECTION_GAMMA_B_LINE);
   in.read_values("%lf,%lf", &s.ds[0], &s.ds[1]);
+  check_design_section_line(in, s, index, SECTION_DS_LINE);
   in.read_values("%lf,%lf", &s.dn[0], &s.dn[1]);
+  check_design_section_line(in, s, index, SECTION_DN_LINE);
   in.read_values("%lf,%lf,%lf,%lf,%lf,%d", &s.beta, &s.nr, &s.nq, &s.phi, &s.n_value,
                  &s.phi_formula);
-  if (in_use && has_sandy_layer(s.ground_type) && phi_from_n_value(s))
-    check_section_value(in, index, s.n_value, 4, "平均Ｎ値 Ｎ");
+  check_design_section_line(in, s, index, SECTION_SAND_LINE);
   in.read_values("%lf,%lf", &s.k, &s.c);
-  if (in_use && has_clay_layer(s.ground_type)) {
-    check_section_value(in, index, s.k, 0, "粘着力増加係数 ｋ");
-    check_section_value(in, index, s.c, 1, "粘着力 ｃ");
-  }
+  check_design_section_line(in, s, index, SECTION_CLAY_LINE);
   in.read_values("%lf,%lf,%lf,%lf,%lf,%lf,%lf", &s.replacement_ratio, &s.pile_phi,
                  &s.pile_gamma, &s.pile_nr, &s.pile_nq, &s.pile_clay_k, &s.pile_clay_c);
-  if (in_use && is_improved_ground(s.ground_type)) {
-    check_section_value(in, index, s.pile_clay_k, 5, "砂杭間粘性土の粘着力増加係数 ｋ");
-    check_section_value(in, index, s.pile_clay_c, 6, "砂杭間粘性土の粘着力 ｃ");
-  }
+  check_design_section_line(in, s, index, SECTION_SCP_LINE);
 }
 
 void read_fixed_other_forces(ConditionLineReader& in) {
@@ -339,6 +326,7 @@ void read_optional_sections(ConditionLineReader& in) {
   else
     set_recession_defaults();
   present = present && in.begin_optional_part();
+  const bool overburden_given = present;
   if (present)
     read_ground_and_water_section(in);
   else
@@ -346,6 +334,9 @@ void read_optional_sections(ConditionLineReader& in) {
   present = present && in.begin_optional_part();
   if (present) read_case_and_force_section(in);
   in.refuse_further_lines();
+  // Checked once the file has proved whole: a line missing before section 2
+  // is reported as such, not as the value that came into its place.
+  check_overburden_unit_weights(overburden_given);
 }
 
 }  // namespace
@@ -355,5 +346,6 @@ int read_condition_file() {
   ConditionLineReader in(file, FILE_TITLE);
   read_fixed_part(in);
   read_optional_sections(in);
+  check_embankment_layers_in_use();
   return 0;
 }

@@ -3,11 +3,16 @@
 // Reading the condition file "gvrjkn.cal" into the design model.
 
 inline constexpr const char* CONDITION_FILE = "gvrjkn.cal";
+// The file as messages name it.
+inline constexpr const char* CONDITION_FILE_TITLE = "条件設定ファイル (GVRJKN.CAL)";
 
 // Reads "gvrjkn.cal" of the working directory: the fixed part (lines 1 to
 // 123) and the three optional sections that may follow it, giving an absent
 // section its defaults. A missing file, a file that ends inside the fixed
-// part, a count beyond its table and a value below 0 that a design section
-// in use computes with (mean N value, cohesion, rate of increase of
-// cohesion) end the run with an "error" box and status -1. Returns 0.
+// part, a count beyond its table, a value no ground can have that a design
+// section in use computes its bearing capacity with (check_design_section_line,
+// check_overburden_unit_weights) and a unit weight no soil can have of an
+// embankment layer that weighs on the failure wedge
+// (check_embankment_layers_in_use) end the run with an "error" box and
+// status -1. Returns 0.
 int read_condition_file();

@@ -5,6 +5,7 @@
 
 #include "model/line_trimming.h"
 #include "model/status_word.h"
+#include "model/value_faults.h"
 
 ConditionLineReader::ConditionLineReader(std::FILE* file, const char* file_title)
     : lines_(file), file_title_(file_title) {}
@@ -251,9 +252,10 @@ const char* ConditionLineReader::value_in_line(int field) const {
   return value;
 }
 
-// Refuses the line last read naming `item` and value number `field` as it
-// stands in the line (`value` itself when the line has fewer values), then
-// the `fault`.
+void ConditionLineReader::check_not_negative(double value, int field, const char* item) const {
+  if (value < 0.0) refuse_value(value, field, item, FAULT_BELOW_ZERO);
+}
+
 void ConditionLineReader::refuse_value(double value, int field, const char* item,
                                        const char* fault) const {
   char text[SHOWN_BYTES + 4];
@@ -263,20 +265,6 @@ void ConditionLineReader::refuse_value(double value, int field, const char* item
   else
     std::snprintf(text, sizeof text, "%g", value);
   char what[384];
-  std::snprintf(what, sizeof what, "の%s (%s) %s", item, text, fault);
+  std::snprintf(what, sizeof what, "の%s (%s) が%s", item, text, fault);
   refuse_line(what);
-}
-
-void ConditionLineReader::check_not_negative(double value, int field, const char* item) const {
-  if (!(value < 0.0)) return;
-  refuse_value(value, field, item, "が 0 未満です。");
-}
-
-void ConditionLineReader::check_half_open_range(double value, int field, const char* item,
-                                                double minimum, double limit) const {
-  if (value >= minimum && value < limit) return;
-  char fault[128];
-  std::snprintf(fault, sizeof fault, "が範囲外です。\n範囲は %g 以上 %g 未満です。", minimum,
-                limit);
-  refuse_value(value, field, item, fault);
 }

@@ -107,11 +107,13 @@ class ConditionLineReader {
   // status -1. For a value that no ground or wall can have below 0 (a
   // cohesion, an N value, a friction coefficient); 0 itself is kept.
   void check_not_negative(double value, int field, const char* item) const;
-  // The same for a value outside minimum ≦ value < limit (an angle below
-  // 90 degrees, for example): "の<item> (<value>) が範囲外です。\n範囲は
-  // <minimum> 以上 <limit> 未満です。".
-  void check_half_open_range(double value, int field, const char* item, double minimum,
-                             double limit) const;
+  // Refuses the file for `value`, converted from value number `field` of the
+  // line last read: an "error" box "<file> の <n> 行目の<item> (<value as it
+  // stands in the line>) が<fault>", then status -1. `fault` says what is
+  // wrong, e.g. " 0 以下です。" or "範囲外です。\n範囲は 0～1 です。". A value
+  // the line does not hold (it kept its earlier contents) is shown by %g.
+  [[noreturn]] void refuse_value(double value, int field, const char* item,
+                                 const char* fault) const;
 
   // Refuses the file with an "error" box "<file> の <n> 行目<what>" naming
   // the line last read, then status -1.
@@ -120,8 +122,6 @@ class ConditionLineReader {
  private:
   int convert_line(const char* format, std::va_list targets, bool exact);
   const char* value_in_line(int field) const;
-  [[noreturn]] void refuse_value(double value, int field, const char* item,
-                                 const char* fault) const;
 
   LineReader lines_;
   const char* file_title_;

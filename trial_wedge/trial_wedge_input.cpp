@@ -7,6 +7,7 @@
 #include "model/condition_line_reader.h"
 #include "model/input_file.h"
 #include "model/plane_geometry.h"
+#include "model/value_faults.h"
 
 TrialWedgeInput g_trial_wedge_input;
 SurfacePoint g_surface_points[SURFACE_POINT_CAPACITY];
@@ -53,7 +54,8 @@ void read_trial_wedge_input() {
   lines.read_exact_values("%lf", &input.friction_angle);
   // No soil has a friction angle below 0 or of 90 degrees and more; the
   // earth pressure of each wedge turns on ω - φ. δ keeps any sign.
-  lines.check_half_open_range(input.friction_angle, 0, "内部摩擦角 φ", 0.0, 90.0);
+  if (!is_friction_angle(input.friction_angle))
+    lines.refuse_value(input.friction_angle, 0, "内部摩擦角 φ", FAULT_FRICTION_ANGLE);
   lines.read_exact_values("%lf", &input.unit_weight);
   require_positive(lines, "湿潤単位体積重量 γ", input.unit_weight);
   lines.read_exact_values("%lf", &input.unit_weight_sub);

@@ -12,6 +12,7 @@
 #include "tests/support/example_data.h"
 #include "tests/support/file_text.h"
 #include "tests/support/mistyped_value_run.h"
+#include "tests/support/impossible_ground_run.h"
 #include "tests/support/negative_rectangle_run.h"
 #include "tests/support/run_outcome.h"
 #include "tests/support/scratch_directory.h"
@@ -359,6 +360,16 @@ TEST_F(DamagedInputRunTest, ADrawingOptionThatIsNoWholeNumberIsRefused) {
   const RunOutcome outcome = run_damaged(CAISSON, replace_file("ZUMEN.DAT", "1.0\n"));
   expect_refused(outcome, {utf8(u8"[error] 図面オプションファイル (ZUMEN.DAT) の 1 行目の 1 番目の値 1.0 "
                                 u8"が整数ではありません。")});
+}
+
+// A backfill φ or a depth of the ground that no soil can have is refused as
+// every program that reads the condition file refuses it; before the report.
+TEST_F(DamagedInputRunTest, ValuesNoSoilOrGroundCanHaveAreRefused) {
+  for (const ImpossibleGroundValue& value : IMPOSSIBLE_GROUND_VALUES) {
+    SCOPED_TRACE(value.line);
+    expect_refused(run_on_impossible_ground(run_main_calculator, value), {utf8(value.refusal)});
+    EXPECT_FALSE(file_exists("GVR00SKJ.PDT"));
+  }
 }
 
 }  // namespace

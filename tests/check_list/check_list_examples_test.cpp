@@ -12,6 +12,7 @@
 #include "tests/support/example_run_test.h"
 #include "tests/support/file_text.h"
 #include "tests/support/mistyped_value_run.h"
+#include "tests/support/impossible_ground_run.h"
 #include "tests/support/negative_rectangle_run.h"
 
 namespace {
@@ -93,6 +94,16 @@ TEST_F(ExampleRunTest, AMistypedValueIsRefused) {
   expect_refused(outcome, {MISTYPED_VALUE_REFUSAL});
   EXPECT_EQ(outcome.shown, MISTYPED_VALUE_REFUSAL);
   EXPECT_FALSE(file_exists("GVRZINDT.PDT"));
+}
+
+// A backfill φ or a depth of the ground that no soil can have is refused as
+// every program that reads the condition file refuses it; no check list is written.
+TEST_F(ExampleRunTest, ValuesNoSoilOrGroundCanHaveAreRefused) {
+  for (const ImpossibleGroundValue& value : IMPOSSIBLE_GROUND_VALUES) {
+    SCOPED_TRACE(value.line);
+    expect_refused(run_on_impossible_ground(check_list_win_main, value), {utf8(value.refusal)});
+    EXPECT_FALSE(file_exists("GVRZINDT.PDT"));
+  }
 }
 
 }  // namespace

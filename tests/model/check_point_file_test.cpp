@@ -13,7 +13,23 @@
 
 namespace {
 
-class CheckPointFileTest : public DesignModelTest {};
+// The numbered values of these files are no soil (φ of several hundred
+// degrees): the earth pressure is taken as given resultants, which use no
+// soil, so that the reading itself is tested. The soil values a computed
+// earth pressure uses have tests of their own.
+constexpr int GIVEN_RESULTANTS = 2;
+
+class CheckPointFileTest : public DesignModelTest {
+ protected:
+  void SetUp() override {
+    DesignModelTest::SetUp();
+    g_earth_pressure_source = GIVEN_RESULTANTS;
+  }
+  static void reset_model() {
+    reset_design_model();
+    g_earth_pressure_source = GIVEN_RESULTANTS;
+  }
+};
 
 constexpr int RECORD_LINES = 23;
 constexpr int SATURATED_FIRST_LINE = 346;  // 15 records of 23 lines, then two a record
@@ -156,7 +172,7 @@ TEST_F(CheckPointFileTest, PressurePointCountIsCheckedInTheCheckPointsInUse) {
 
   for (const char* count : {"17", "-1"}) {
     SCOPED_TRACE(count);
-    reset_design_model();
+    reset_model();
     g_check_point_count = 2;
     write_file("gvrknt.cal", check_point_file({{record_line(1, 8), count}}));
     expect_refused(run_catching_end([] { read_check_point_file(); }),
@@ -187,7 +203,7 @@ TEST_F(CheckPointFileTest, FrictionCoefficientBelowZeroIsRefusedInTheCheckPoints
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    reset_design_model();
+    reset_model();
     g_check_point_count = c.check_point_count;
     write_file("gvrknt.cal", check_point_file({{c.line, c.content}}));
     const RunOutcome outcome = run_catching_end([] { read_check_point_file(); });

@@ -857,7 +857,9 @@ TEST_F(ConditionFileTest, ValuesOutOfRangeAreRefusedNamingTheLine) {
 // the section is in use and its ground type computes with them. The variant
 // file gives design section s (1 to 5 here) ground type s and φ formula s;
 // its lines 6, 7 and 8 are lines 39 + 8s (β, Nr, Nq, φ, N, formula), 40 + 8s
-// (k, c) and 41 + 8s (α, φs, γs, Nr, Nq, ks, cs).
+// (k, c) and 41 + 8s (α, φs, γs, Nr, Nq, ks, cs). The SCP lines of sections
+// 4 and 5 (lines 73, 81) carry an α of 0.5 and a φs of 30 degrees, values a
+// ground can have, and so does a given φ (30, 35) where a case gives one.
 struct DesignSectionValueCase {
   const char* label;
   int section_count;  // line 18
@@ -879,21 +881,21 @@ const DesignSectionValueCase DESIGN_SECTION_VALUE_CASES[] = {
     {"c of type 3", 5, {{64, "3014,-1.50"}},
      u8"の 64 行目の検討断面 3 の粘着力 ｃ (-1.50) が 0 未満です。"},
     // Those of the clay between the sand piles.
-    {"ks of type 4", 5, {{73, "4016,4017,4018,4019,4020,-2,4022"}},
+    {"ks of type 4", 5, {{73, "0.5,30,4018,4019,4020,-2,4022"}},
      u8"の 73 行目の検討断面 4 の砂杭間粘性土の粘着力増加係数 ｋ (-2) が 0 未満です。"},
-    {"cs of type 5", 5, {{81, "5016,5017,5018,5019,5020,5021,-25"}},
+    {"cs of type 5", 5, {{81, "0.5,30,5018,5019,5020,5021,-25"}},
      u8"の 81 行目の検討断面 5 の砂杭間粘性土の粘着力 ｃ (-25) が 0 未満です。"},
 
     // 0 is a value a ground can have.
     {"0 everywhere", 5,
      {{47, "1009,1010,1011,1012,0,1"}, {56, "0,0"}, {64, "-0,0.0"},
-      {73, "4016,4017,4018,4019,4020,0,0"}, {81, "5016,5017,5018,5019,5020,0,-0"}},
+      {73, "0.5,30,4018,4019,4020,0,0"}, {81, "0.5,30,5018,5019,5020,0,-0"}},
      nullptr},
     // Values the ground type does not compute with.
     {"N of types 3 and 5", 5, {{63, "3009,3010,3011,3012,-1,3"}, {79, "5009,5010,5011,5012,-1,5"}},
      nullptr},
     {"N of a sandy layer with the given φ", 5,
-     {{47, "1009,1010,1011,1012,-1,6"}, {55, "2009,2010,2011,2012,-1,0"}}, nullptr},
+     {{47, "1009,1010,1011,30,-1,6"}, {55, "2009,2010,2011,35,-1,0"}}, nullptr},
     {"k, c of types 1, 4 and 5", 5, {{48, "-1,-1"}, {72, "-1,-1"}, {80, "-1,-1"}}, nullptr},
     {"ks, cs of types 1, 2 and 3", 5,
      {{49, "1016,1017,1018,1019,1020,-1,-1"}, {57, "2016,2017,2018,2019,2020,-1,-1"},
@@ -913,6 +915,8 @@ TEST_F(ConditionFileTest, DesignSectionValuesBelowZeroAreRefusedWhereTheGroundUs
     reset_design_model();
     std::vector<std::string> lines = complete_condition_lines(LAYERS);
     lines[18 - 1] = std::to_string(c.section_count);
+    lines[73 - 1] = "0.5,30,4018,4019,4020,4021,4022";
+    lines[81 - 1] = "0.5,30,5018,5019,5020,5021,5022";
     for (const auto& [number, content] : c.lines) lines[number - 1] = content;
     const RunOutcome outcome = read_expecting_end(join_lines(lines, COMPLETE_LINES, true));
     if (c.refusal != nullptr) {
@@ -931,6 +935,10 @@ TEST_F(ConditionFileTest, CountsAtTheirLimitsAreAccepted) {
   const int n = LAYERS;
   std::vector<std::string> lines = complete_condition_lines(LAYERS);
   lines[18 - 1] = "5";
+  // Sections 4 and 5 (types 4 and 5) are in use: a replacement ratio α and
+  // a pile φs a ground can have.
+  lines[73 - 1] = "0.5,30,4018,4019,4020,4021,4022";
+  lines[81 - 1] = "0.5,30,5018,5019,5020,5021,5022";
   lines[20 - 1] = "0";  // no check point yet is legal: later steps handle it
   lines[21 - 1] = "10,10";
   lines[94 - 1] = "16";

@@ -11,6 +11,7 @@
 #include "tests/drawing_programs/block_division/block_division_fixture.h"
 #include "tests/support/example_run_test.h"
 #include "tests/support/mistyped_value_run.h"
+#include "tests/support/impossible_ground_run.h"
 #include "tests/support/negative_rectangle_run.h"
 
 namespace {
@@ -166,6 +167,16 @@ TEST_F(ExampleRunTest, ADrawingOptionThatIsNoWholeNumberIsRefused) {
   testing::internal::GetCapturedStdout();
   expect_refused(outcome, {utf8(u8"[error] 図面オプションファイル (ZUMEN.DAT) の 1 行目の 1 番目の値 l "
                                 u8"が数値ではありません。")});
+}
+
+// A backfill φ or a depth of the ground that no soil can have is refused as
+// every program that reads the condition file refuses it; nothing is drawn.
+TEST_F(ExampleRunTest, ValuesNoSoilOrGroundCanHaveAreRefused) {
+  for (const ImpossibleGroundValue& value : IMPOSSIBLE_GROUND_VALUES) {
+    SCOPED_TRACE(value.line);
+    expect_refused(run_on_impossible_ground(run_block_division_program, value), {utf8(value.refusal)});
+    EXPECT_FALSE(file_exists("GVRBLKDV.PDT"));
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "tests/drawing_programs/dimension/dimension_page_test.h"
 #include "tests/support/example_run_test.h"
 #include "tests/support/mistyped_value_run.h"
+#include "tests/support/impossible_ground_run.h"
 #include "tests/support/negative_rectangle_run.h"
 
 namespace {
@@ -72,6 +73,16 @@ TEST_F(ExampleRunTest, AMistypedValueIsRefused) {
   expect_refused(outcome, {MISTYPED_VALUE_REFUSAL});
   EXPECT_EQ(outcome.shown, MISTYPED_VALUE_REFUSAL);
   EXPECT_FALSE(file_exists("GVRKESON.PDT"));
+}
+
+// A backfill φ or a depth of the ground that no soil can have is refused as
+// every program that reads the condition file refuses it; nothing is drawn.
+TEST_F(ExampleRunTest, ValuesNoSoilOrGroundCanHaveAreRefused) {
+  for (const ImpossibleGroundValue& value : IMPOSSIBLE_GROUND_VALUES) {
+    SCOPED_TRACE(value.line);
+    expect_refused(run_on_impossible_ground(run_dimension_drawing_program, value), {utf8(value.refusal)});
+    EXPECT_FALSE(file_exists("GVRKESON.PDT"));
+  }
 }
 
 }  // namespace
