@@ -8,11 +8,11 @@
 #include "model/condition_line_reader.h"
 #include "model/design_model.h"
 #include "model/input_file.h"
+#include "model/safety_factors_check.h"
 #include "model/value_rows.h"
 
 namespace {
 
-constexpr const char* FILE_TITLE = "条件設定ファイル (GVRJKN.CAL)";
 constexpr const char* MISSING_FILE_MESSAGE =
     "条件設定ファイル (GVRJKN.CAL) が見つかりません。\n"
     "インストールが正常に行われていない可能性があります。";
@@ -75,6 +75,7 @@ void read_design_conditions(ConditionLineReader& in) {
 
 void read_safety_factor(ConditionLineReader& in, double (&pair)[2]) {
   in.read_values("%lf,%lf", &pair[0], &pair[1]);
+  remember_safety_factor_line(in);
 }
 
 void read_fixed_safety_factors(ConditionLineReader& in) {
@@ -352,8 +353,9 @@ void read_optional_sections(ConditionLineReader& in) {
 
 int read_condition_file() {
   std::FILE* file = open_required_input_file(CONDITION_FILE, MISSING_FILE_MESSAGE);
-  ConditionLineReader in(file, FILE_TITLE);
+  ConditionLineReader in(file, CONDITION_FILE_TITLE);
   read_fixed_part(in);
   read_optional_sections(in);
+  check_required_safety_factors();
   return 0;
 }

@@ -213,14 +213,7 @@ void ConditionLineReader::check_count_limit(int count, int maximum, const char* 
 // separated by commas, blanks before a value are skipped. Null when the line
 // has fewer values.
 const char* ConditionLineReader::value_in_line(int field) const {
-  const char* value = line_;
-  for (int i = 0; i < field; ++i) {
-    value = std::strchr(value, ',');
-    if (value == nullptr) return nullptr;
-    ++value;
-  }
-  while (*value == ' ' || *value == '\t') ++value;
-  return value;
+  return find_line_value(line_, field);
 }
 
 void ConditionLineReader::check_not_negative(double value, int field, const char* item) const {

@@ -221,3 +221,14 @@ int scan_line_values(const char* line, const char* format, ...) {
   va_end(targets);
   return scan.converted;
 }
+
+const char* find_line_value(const char* line, int field) {
+  const char* value = line;
+  for (int i = 0; i < field; ++i) {
+    value = std::strchr(value, ',');
+    if (value == nullptr) return nullptr;
+    ++value;
+  }
+  while (*value == ' ' || *value == '\t') ++value;
+  return value;
+}

@@ -56,3 +56,9 @@ LineScan scan_line_values_v(const char* line, const char* format, std::va_list t
 // values converted.
 int scan_line_values(const char* line, const char* format, ...)
     __attribute__((format(scanf, 2, 3)));
+
+// The start of value number `field` (0 the first) of a data line as it
+// stands there, for a message that names the value as written: the values
+// are separated by commas, blanks before a value are skipped. Null when the
+// line has fewer values.
+const char* find_line_value(const char* line, int field);

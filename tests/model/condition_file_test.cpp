@@ -540,12 +540,13 @@ TEST_F(ConditionFileTest, NumericLinesStopAtTheFirstValueThatDoesNotConvert) {
     EXPECT_EQ(g_other_force_counts[OTHER_FORCE_LWL_SEISMIC], 0);
   }
 
-  // An empty line leaves both safety factors of line 22 at 0.
+  // An empty line leaves both safety factors of line 24 at 0 (the bearing
+  // factors of sand, which the reader leaves to the bearing check).
   reset_design_model();
-  read_with_line(22, "");
-  EXPECT_EQ(g_safety_factors.sliding[0], 0.0);
-  EXPECT_EQ(g_safety_factors.sliding[1], 0.0);
-  EXPECT_EQ(g_safety_factors.overturning[0], 1.3);
+  read_with_line(24, "");
+  EXPECT_EQ(g_safety_factors.bearing_sand[0], 0.0);
+  EXPECT_EQ(g_safety_factors.bearing_sand[1], 0.0);
+  EXPECT_EQ(g_safety_factors.allowable_toe_pressure[0], 500.0);
 }
 
 TEST_F(ConditionFileTest, DesignSectionLineSixMixesRealsAndAnInteger) {
