@@ -12,6 +12,7 @@
 #include "tests/support/example_run_test.h"
 #include "tests/support/file_text.h"
 #include "tests/support/negative_rectangle_run.h"
+#include "tests/support/refused_design_data_run.h"
 
 namespace {
 
@@ -83,6 +84,17 @@ TEST_F(ExampleRunTest, SecondCheckListRunRewritesEveryPage) {
 TEST_F(ExampleRunTest, ABlockOfNegativeHeightIsRefused) {
   expect_refused(run_on_negative_rectangle(check_list_win_main), {NEGATIVE_RECTANGLE_REFUSAL});
   EXPECT_FALSE(file_exists("GVRZINDT.PDT"));
+}
+
+// A required factor of 0 or less that a case checks, and a check point on
+// which no block stands, are refused as every program that reads the
+// condition files refuses them; no check list is written.
+TEST_F(ExampleRunTest, DesignDataNoWallCanHaveIsRefused) {
+  for (const RefusedDesignData& data : REFUSED_DESIGN_DATA) {
+    SCOPED_TRACE(data.label);
+    expect_refused(run_on_refused_design_data(data, check_list_win_main), {utf8(data.refusal)});
+    EXPECT_FALSE(file_exists("GVRZINDT.PDT"));
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "tests/drawing_programs/dimension/dimension_page_test.h"
 #include "tests/support/example_run_test.h"
 #include "tests/support/negative_rectangle_run.h"
+#include "tests/support/refused_design_data_run.h"
 
 namespace {
 
@@ -62,6 +63,17 @@ TEST_F(ExampleRunTest, ABlockOfNegativeHeightIsRefused) {
   expect_refused(run_on_negative_rectangle(run_dimension_drawing_program),
                  {NEGATIVE_RECTANGLE_REFUSAL});
   EXPECT_FALSE(file_exists("GVRKESON.PDT"));
+}
+
+// A required factor of 0 or less that a case checks, and a check point on
+// which no block stands, are refused as every program that reads the
+// condition files refuses them; nothing is drawn.
+TEST_F(ExampleRunTest, DesignDataNoWallCanHaveIsRefused) {
+  for (const RefusedDesignData& data : REFUSED_DESIGN_DATA) {
+    SCOPED_TRACE(data.label);
+    expect_refused(run_on_refused_design_data(data, run_dimension_drawing_program), {utf8(data.refusal)});
+    EXPECT_FALSE(file_exists("GVRKESON.PDT"));
+  }
 }
 
 }  // namespace
