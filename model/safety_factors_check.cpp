@@ -27,7 +27,7 @@ enum RequiredValueUse {
 };
 
 struct RequiredValue {
-  int line;                     // of "gvrjkn.cal"
+  int line;  // of "gvrjkn.cal"
   double (SafetyFactors::*pair)[2];
   const char* item;
   RequiredValueUse use;
