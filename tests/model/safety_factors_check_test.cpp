@@ -133,6 +133,11 @@ TEST_F(SafetyFactorsCheckTest, KeepsTheValuesNoCaseChecks) {
       {"no ordinary case, the recession tide 3 only",
        ordinary_values_negative + Edits{{CASE_FLAGS_LINE, "0,1,0,1"}, {RECESSION_TIDES_LINE, "0,0,0,1"}} +
            NO_SWEEP},
+      // A case is computed only where its switch is 1: load-case flags and
+      // recession tide switches of 2 compute nothing.
+      {"switches of 2 compute no case",
+       Edits{{22, "-1,-1"}, {23, "0,-1"}, {25, "-500,-600"}, {26, "0,-1"},
+             {CASE_FLAGS_LINE, "2,2,2,2"}, {RECESSION_TIDES_LINE, "2,2,0,0"}} + NO_SWEEP},
       // The tide sweep computes seismic cases, but writes no result tables:
       // nothing hands the seismic eccentric inclined-load factor on.
       {"seismic eccentric inclined load -1, seismic cases of the tide sweep only",
