@@ -26,6 +26,15 @@
 // its file was read.
 [[noreturn]] void refuse_file_line(const char* file_title, int line, const char* what);
 
+// Bytes of the text of a value as a message shows it (show_line_value).
+inline constexpr int SHOWN_VALUE_SIZE = 44;
+
+// Value number `field` (0 the first) of the data line `line` as it stands
+// there, for a message: cut after 40 bytes (then "..." follows); `held`
+// ("%g") where the line gives no text for it, which is the value its target
+// keeps.
+void show_line_value(char (&shown)[SHOWN_VALUE_SIZE], const char* line, int field, double held);
+
 class ConditionLineReader {
  public:
   // Takes the open file (and closes it). `file_title` names the file in
@@ -102,7 +111,6 @@ class ConditionLineReader {
   LineScan scan_checked(const char* format, std::va_list targets) const;
   int convert_line(const char* format, std::va_list targets, bool exact);
   void refuse_layout_fault(const LineScan& scan, const char* format) const;
-  const char* value_in_line(int field) const;
 
   LineReader lines_;
   const char* file_title_;

@@ -1,7 +1,6 @@
 #include "model/safety_factors_check.h"
 
 #include <cstdio>
-#include <cstring>
 #include <initializer_list>
 
 #include "model/cases_of_run.h"
@@ -10,9 +9,6 @@
 #include "model/design_model.h"
 
 namespace {
-
-// Bytes of a value shown in a message.
-constexpr int SHOWN_BYTES = 40;
 
 constexpr const char* CONDITION_NAMES[2] = {"常時", "地震時"};
 
@@ -53,22 +49,10 @@ bool is_used(const RequiredValue& value, const CasesOfRun& cases, int condition)
   }
 }
 
-// The value of `condition` as it stands in its remembered line; the value
-// held when the line does not give it.
-void show_value(char (&shown)[SHOWN_BYTES + 8], int index, int condition, double held) {
-  const char* text = find_line_value(remembered_lines[index], condition);
-  const int length = text == nullptr ? 0 : static_cast<int>(std::strcspn(text, ",\r\n"));
-  if (length == 0)
-    std::snprintf(shown, sizeof shown, "%g", held);
-  else
-    std::snprintf(shown, sizeof shown, "%.*s%s", length < SHOWN_BYTES ? length : SHOWN_BYTES,
-                  text, length > SHOWN_BYTES ? "..." : "");
-}
-
 [[noreturn]] void refuse(int index, int condition, double held) {
   const RequiredValue& value = REQUIRED_VALUES[index];
-  char shown[SHOWN_BYTES + 8];
-  show_value(shown, index, condition, held);
+  char shown[SHOWN_VALUE_SIZE];
+  show_line_value(shown, remembered_lines[index], condition, held);
   char what[256];
   std::snprintf(what, sizeof what, "の%sの%s (%s) が 0 以下です。", CONDITION_NAMES[condition],
                 value.item, shown);

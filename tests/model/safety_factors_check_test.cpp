@@ -92,6 +92,8 @@ TEST_F(SafetyFactorsCheckTest, RefusesARequiredValueOfZeroOrLessThatACaseChecks)
       // named.
       {"seismic sliding left out", {{22, "1.2"}},
        u8"の 22 行目の地震時の滑動の安全率 (0) が 0 以下です。"},
+      {"seismic sliding empty after its comma", {{22, "1.2,"}},
+       u8"の 22 行目の地震時の滑動の安全率 (0) が 0 以下です。"},
       // The tide sweep checks both conditions whatever the load cases say.
       {"seismic overturning -1.1, the tide sweep only",
        Edits{{23, "1.3,-1.1"}, {CASE_FLAGS_LINE, "0,0,0,0"}} + NO_RECESSION,
