@@ -11,6 +11,7 @@
 #include "calc/case_preparation.h"
 #include "calc/driver_settings.h"
 #include "model/blocks_in_use.h"
+#include "model/cases_of_run.h"
 #include "model/design_model.h"
 #include "model/rounding.h"
 #include "model/run_date_time.h"
@@ -224,15 +225,10 @@ void close_computed_case(DriverRun& run) {
 
 // ---- Tide sweep -----------------------------------------------------------
 
-// Number of trial records of a sweep with `step`: the levels from L.W.L. up
-// to H.W.L. plus one. 0 when there is no sweep: a step that is not positive
-// (the level would never reach H.W.L.) or a quotient that is not a number.
+// Number of trial records of a sweep with `step` (tide_sweep_capacity); 0
+// when there is no sweep.
 int sweep_trial_capacity(double step) {
-  if (!(step > 0.0)) return 0;
-  const double quotient = (g_hwl - g_lwl) / step;
-  if (!std::isfinite(quotient)) return 0;
-  const double capacity = std::trunc(quotient) + 2.0;
-  if (capacity <= 0.0) return 0;
+  const double capacity = tide_sweep_capacity(step);
   if (capacity > INT_MAX) fail_with_error_box(SWEEP_TRIALS_FAILURE);
   return static_cast<int>(capacity);
 }

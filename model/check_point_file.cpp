@@ -4,6 +4,7 @@
 
 #include "model/backfill_soil_lines.h"
 #include "model/block_sizes_check.h"
+#include "model/check_point_blocks_check.h"
 #include "model/check_points.h"
 #include "model/condition_line_reader.h"
 #include "model/design_model.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr const char* FILE_NAME = "gvrknt.cal";
-constexpr const char* FILE_TITLE = CHECK_POINT_FILE_TITLE;
 constexpr const char* MISSING_FILE_MESSAGE =
     "初期条件設定ファイル (GVRKNT.INR) が見つかりません。\n"
     "インストールが正常に行われていない可能性があります。";
@@ -60,7 +60,7 @@ void read_check_point(ConditionLineReader& in, CheckPoint& point, int index) {
 
 int read_check_point_file() {
   std::FILE* file = open_required_input_file(FILE_NAME, MISSING_FILE_MESSAGE);
-  ConditionLineReader in(file, FILE_TITLE);
+  ConditionLineReader in(file, CHECK_POINT_FILE_TITLE);
 
   for (int i = 0; i < MAX_CHECK_POINTS; ++i) read_check_point(in, g_check_points[i], i);
   // The saturated unit weights of every check point follow all records.
@@ -69,5 +69,6 @@ int read_check_point_file() {
   // Which blocks form the wall is known only now.
   check_sizes_of_blocks_in_use();
   check_soil_values_in_use();
+  check_blocks_stand_on_check_points();
   return 0;
 }

@@ -13,6 +13,7 @@ inline constexpr const char* CHECK_POINT_FILE_TITLE = "検討点設定ファイ�
 // sizes and unit weights are checked (check_sizes_of_blocks_in_use): the
 // block file must be read first. So are the values of the backfill soil
 // that the check points in use compute their earth pressure with
-// (check_soil_values_in_use): the condition file must be read first.
-// Returns 0.
+// (check_soil_values_in_use): the condition file must be read first. Then
+// a check point in use on which no block stands is refused, when the run
+// computes a case (check_blocks_stand_on_check_points). Returns 0.
 int read_check_point_file();

@@ -10,11 +10,11 @@
 #include "model/embankment_layers_check.h"
 #include "model/ground_section_values_check.h"
 #include "model/input_file.h"
+#include "model/safety_factors_check.h"
 #include "model/value_rows.h"
 
 namespace {
 
-constexpr const char* FILE_TITLE = CONDITION_FILE_TITLE;
 constexpr const char* MISSING_FILE_MESSAGE =
     "条件設定ファイル (GVRJKN.CAL) が見つかりません。\n"
     "インストールが正常に行われていない可能性があります。";
@@ -77,6 +77,7 @@ void read_design_conditions(ConditionLineReader& in) {
 
 void read_safety_factor(ConditionLineReader& in, double (&pair)[2]) {
   in.read_values("%lf,%lf", &pair[0], &pair[1]);
+  remember_safety_factor_line(in);
 }
 
 void read_fixed_safety_factors(ConditionLineReader& in) {
@@ -343,9 +344,10 @@ void read_optional_sections(ConditionLineReader& in) {
 
 int read_condition_file() {
   std::FILE* file = open_required_input_file(CONDITION_FILE, MISSING_FILE_MESSAGE);
-  ConditionLineReader in(file, FILE_TITLE);
+  ConditionLineReader in(file, CONDITION_FILE_TITLE);
   read_fixed_part(in);
   read_optional_sections(in);
   check_embankment_layers_in_use();
+  check_required_safety_factors();
   return 0;
 }

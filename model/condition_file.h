@@ -14,5 +14,7 @@ inline constexpr const char* CONDITION_FILE_TITLE = "条件設定ファイル (G
 // check_overburden_unit_weights) and a unit weight no soil can have of an
 // embankment layer that weighs on the failure wedge
 // (check_embankment_layers_in_use) end the run with an "error" box and
-// status -1. Returns 0.
+// status -1; so does, once the whole file is read, a required safety factor
+// of 0 or less that a case of the run uses (check_required_safety_factors).
+// Returns 0.
 int read_condition_file();

@@ -42,6 +42,8 @@ namespace {
 
 constexpr int SHOWN_BYTES = 40;  // bytes of a value shown in a message
 
+static_assert(SHOWN_VALUE_SIZE == SHOWN_BYTES + 4, "the cut text, \"...\" and its end");
+
 // The text at `value` up to the first of `stops` (or the line end), cut for
 // a message.
 void show_value(char* shown, int shown_size, const char* value, const char* stops) {
@@ -238,18 +240,12 @@ void ConditionLineReader::check_count_limit(int count, int maximum, const char* 
   fail_with_error_box(message);
 }
 
-// The start of value number `field` of the line last read: the values are
-// separated by commas, blanks before a value are skipped. Null when the line
-// has fewer values.
-const char* ConditionLineReader::value_in_line(int field) const {
-  const char* value = line_;
-  for (int i = 0; i < field; ++i) {
-    value = std::strchr(value, ',');
-    if (value == nullptr) return nullptr;
-    ++value;
-  }
-  while (*value == ' ' || *value == '\t') ++value;
-  return value;
+void show_line_value(char (&shown)[SHOWN_VALUE_SIZE], const char* line, int field, double held) {
+  const char* value = find_line_value(line, field);
+  if (value != nullptr && std::strcspn(value, ",\n") > 0)
+    show_value(shown, sizeof shown, value, ",\n");
+  else
+    std::snprintf(shown, sizeof shown, "%g", held);
 }
 
 void ConditionLineReader::check_not_negative(double value, int field, const char* item) const {
@@ -258,12 +254,8 @@ void ConditionLineReader::check_not_negative(double value, int field, const char
 
 void ConditionLineReader::refuse_value(double value, int field, const char* item,
                                        const char* fault) const {
-  char text[SHOWN_BYTES + 4];
-  const char* in_line = value_in_line(field);
-  if (in_line != nullptr)
-    show_value(text, sizeof text, in_line, ",\n");
-  else
-    std::snprintf(text, sizeof text, "%g", value);
+  char text[SHOWN_VALUE_SIZE];
+  show_line_value(text, line_, field, value);
   char what[384];
   std::snprintf(what, sizeof what, "の%s (%s) が%s", item, text, fault);
   refuse_line(what);

@@ -39,6 +39,15 @@
 int convert_file_line(const char* file_title, int line_number, const char* line,
                       const char* format, ...) __attribute__((format(scanf, 4, 5)));
 
+// Bytes of the text of a value as a message shows it (show_line_value).
+inline constexpr int SHOWN_VALUE_SIZE = 44;
+
+// Value number `field` (0 the first) of the data line `line` as it stands
+// there, for a message: cut after 40 bytes (then "..." follows); `held`
+// ("%g") where the line gives no text for it, which is the value its target
+// keeps.
+void show_line_value(char (&shown)[SHOWN_VALUE_SIZE], const char* line, int field, double held);
+
 class ConditionLineReader {
  public:
   // Takes the open file (and closes it). `file_title` names the file in
@@ -121,7 +130,6 @@ class ConditionLineReader {
 
  private:
   int convert_line(const char* format, std::va_list targets, bool exact);
-  const char* value_in_line(int field) const;
 
   LineReader lines_;
   const char* file_title_;

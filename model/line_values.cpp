@@ -265,3 +265,14 @@ LineScan scan_line_values_v(const char* line, const char* format, std::va_list t
   va_end(remaining);
   return scan;
 }
+
+const char* find_line_value(const char* line, int field) {
+  const char* value = line;
+  for (int i = 0; i < field; ++i) {
+    value = std::strchr(value, ',');
+    if (value == nullptr) return nullptr;
+    ++value;
+  }
+  while (*value == ' ' || *value == '\t') ++value;
+  return value;
+}

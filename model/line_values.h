@@ -67,3 +67,9 @@ struct LineScan {
 };
 
 LineScan scan_line_values_v(const char* line, const char* format, std::va_list targets);
+
+// The start of value number `field` (0 the first) of a data line as it
+// stands there, for a message that names the value as written: the values
+// are separated by commas, blanks before a value are skipped. Null when the
+// line has fewer values.
+const char* find_line_value(const char* line, int field);

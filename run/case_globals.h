@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/load_conditions.h"
+
 // The case vocabulary of a run: which case is under way, its number and
 // title, the report numbering, and the one way to index the tables that are
 // kept per tide.
@@ -13,9 +15,6 @@ inline constexpr int TIDE_HWL = 1;
 inline constexpr int TIDE_COUNT = 2;
 // What `case_tide` answers in the wave-recession pass, which has no such tide.
 inline constexpr int NO_TIDE = -1;
-
-inline constexpr int CONDITION_ORDINARY = 0;
-inline constexpr int CONDITION_SEISMIC = 1;
 
 // Tide of the case (0 L.W.L., 1 H.W.L.); it keeps the value 2 that the loop
 // of the ordinary/seismic pass leaves, through the wave-recession pass. Read

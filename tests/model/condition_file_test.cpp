@@ -529,8 +529,9 @@ TEST_F(ConditionFileTest, LinesEndingEarlySurplusNumbersAndUnusedLinesReadAsBefo
     EXPECT_EQ(g_rwl, 0.2);
     EXPECT_EQ(g_sweep_rwl_rule, 3);  // line 9 in step
   }
-  // Line 22 (sliding): an empty line leaves both safety factors at 0; a
-  // line ending in empty values after its first leaves the second.
+  // Line 24 (the bearing factors of sand, which the reader leaves to the
+  // bearing check): an empty line leaves both safety factors at 0; a line
+  // ending in empty values after its first leaves the second.
   const struct {
     const char* line;
     double ordinary, seismic;
@@ -538,10 +539,10 @@ TEST_F(ConditionFileTest, LinesEndingEarlySurplusNumbersAndUnusedLinesReadAsBefo
   for (const auto& c : early_ends) {
     SCOPED_TRACE(c.line);
     reset_design_model();
-    read_with_line(22, c.line);
-    EXPECT_EQ(g_safety_factors.sliding[0], c.ordinary);
-    EXPECT_EQ(g_safety_factors.sliding[1], c.seismic);
-    EXPECT_EQ(g_safety_factors.overturning[0], 1.3);
+    read_with_line(24, c.line);
+    EXPECT_EQ(g_safety_factors.bearing_sand[0], c.ordinary);
+    EXPECT_EQ(g_safety_factors.bearing_sand[1], c.seismic);
+    EXPECT_EQ(g_safety_factors.allowable_toe_pressure[0], 500.0);  // line 25 in step
   }
   // Line 21 carries further values after its two counts. Section 3
   // replaces both counts, so only the fixed part is read here.

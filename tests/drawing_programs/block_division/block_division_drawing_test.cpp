@@ -13,6 +13,7 @@
 #include "tests/support/mistyped_value_run.h"
 #include "tests/support/impossible_ground_run.h"
 #include "tests/support/negative_rectangle_run.h"
+#include "tests/support/refused_design_data_run.h"
 
 namespace {
 
@@ -175,6 +176,17 @@ TEST_F(ExampleRunTest, ValuesNoSoilOrGroundCanHaveAreRefused) {
   for (const ImpossibleGroundValue& value : IMPOSSIBLE_GROUND_VALUES) {
     SCOPED_TRACE(value.line);
     expect_refused(run_on_impossible_ground(run_block_division_program, value), {utf8(value.refusal)});
+    EXPECT_FALSE(file_exists("GVRBLKDV.PDT"));
+  }
+}
+
+// A required factor of 0 or less that a case checks, and a check point on
+// which no block stands, are refused as every program that reads the
+// condition files refuses them; nothing is drawn.
+TEST_F(ExampleRunTest, DesignDataNoWallCanHaveIsRefused) {
+  for (const RefusedDesignData& data : REFUSED_DESIGN_DATA) {
+    SCOPED_TRACE(data.label);
+    expect_refused(run_on_refused_design_data(data, run_block_division_program), {utf8(data.refusal)});
     EXPECT_FALSE(file_exists("GVRBLKDV.PDT"));
   }
 }
