@@ -9,12 +9,9 @@
 #include "model/design_model.h"
 #include "platform/local_clock.h"
 #include "platform/process_exit.h"
+#include "tests/support/refused_design_files_run.h"
 #include "tests/support/example_data.h"
 #include "tests/support/file_text.h"
-#include "tests/support/mistyped_value_run.h"
-#include "tests/support/impossible_ground_run.h"
-#include "tests/support/negative_rectangle_run.h"
-#include "tests/support/refused_design_data_run.h"
 #include "tests/support/run_outcome.h"
 #include "tests/support/scratch_directory.h"
 
@@ -338,21 +335,11 @@ TEST_F(DamagedInputRunTest, TheSweepTablesCarryAVariantThatDoesNotStandAsNotComp
   }
 }
 
-// A rectangle of negative height would weigh less than nothing and the
-// stability pages would still certify the wall. Refused as every program
-// that reads the block file refuses it, before the report.
-TEST_F(DamagedInputRunTest, ABlockOfNegativeHeightIsRefused) {
-  expect_refused(run_on_negative_rectangle(run_main_calculator), {NEGATIVE_RECTANGLE_REFUSAL});
-  EXPECT_FALSE(file_exists("GVR00SKJ.PDT"));
-}
-
-// A value typed with a letter in place of a digit is refused as every
-// program that reads the condition file refuses it; no report is written.
-TEST_F(DamagedInputRunTest, AMistypedValueIsRefused) {
-  const RunOutcome outcome = run_on_mistyped_value(run_main_calculator);
-  expect_refused(outcome, {MISTYPED_VALUE_REFUSAL});
-  EXPECT_EQ(outcome.shown, MISTYPED_VALUE_REFUSAL);
-  EXPECT_FALSE(file_exists("GVR00SKJ.PDT"));
+// Design files no wall can have, or with a value typed that would be read
+// as another, are refused as every program that reads them refuses them;
+// before the report.
+TEST_F(DamagedInputRunTest, DesignFilesNoWallCanHaveAreRefused) {
+  expect_every_design_file_refused(run_main_calculator, "GVR00SKJ.PDT");
 }
 
 // A drawing option that is no whole number would leave the pages upright
@@ -361,27 +348,6 @@ TEST_F(DamagedInputRunTest, ADrawingOptionThatIsNoWholeNumberIsRefused) {
   const RunOutcome outcome = run_damaged(CAISSON, replace_file("ZUMEN.DAT", "1.0\n"));
   expect_refused(outcome, {utf8(u8"[error] 図面オプションファイル (ZUMEN.DAT) の 1 行目の 1 番目の値 1.0 "
                                 u8"が整数ではありません。")});
-}
-
-// A backfill φ or a depth of the ground that no soil can have is refused as
-// every program that reads the condition file refuses it; before the report.
-TEST_F(DamagedInputRunTest, ValuesNoSoilOrGroundCanHaveAreRefused) {
-  for (const ImpossibleGroundValue& value : IMPOSSIBLE_GROUND_VALUES) {
-    SCOPED_TRACE(value.line);
-    expect_refused(run_on_impossible_ground(run_main_calculator, value), {utf8(value.refusal)});
-    EXPECT_FALSE(file_exists("GVR00SKJ.PDT"));
-  }
-}
-
-// A required factor of 0 or less that a case checks, and a check point on
-// which no block stands, are refused as every program that reads the
-// condition files refuses them, before the report.
-TEST_F(DamagedInputRunTest, DesignDataNoWallCanHaveIsRefused) {
-  for (const RefusedDesignData& data : REFUSED_DESIGN_DATA) {
-    SCOPED_TRACE(data.label);
-    expect_refused(run_on_refused_design_data(data, run_main_calculator), {utf8(data.refusal)});
-    EXPECT_FALSE(file_exists("GVR00SKJ.PDT"));
-  }
 }
 
 }  // namespace

@@ -8,13 +8,10 @@
 #include "check_list/check_list_entry.h"
 #include "model/design_model.h"
 #include "platform/process_exit.h"
+#include "tests/support/refused_design_files_run.h"
 #include "tests/support/example_data.h"
 #include "tests/support/example_run_test.h"
 #include "tests/support/file_text.h"
-#include "tests/support/mistyped_value_run.h"
-#include "tests/support/impossible_ground_run.h"
-#include "tests/support/negative_rectangle_run.h"
-#include "tests/support/refused_design_data_run.h"
 
 namespace {
 
@@ -81,41 +78,11 @@ TEST_F(ExampleRunTest, SecondCheckListRunRewritesEveryPage) {
   EXPECT_EQ(list.find("CHKLST42"), std::string::npos);
 }
 
-// A wall with a rectangle of negative height is refused as every program
-// that reads the block file refuses it; no check list is written.
-TEST_F(ExampleRunTest, ABlockOfNegativeHeightIsRefused) {
-  expect_refused(run_on_negative_rectangle(check_list_win_main), {NEGATIVE_RECTANGLE_REFUSAL});
-  EXPECT_FALSE(file_exists("GVRZINDT.PDT"));
-}
-
-// A value typed with a letter in place of a digit is refused as every
-// program that reads the condition file refuses it; no check list is written.
-TEST_F(ExampleRunTest, AMistypedValueIsRefused) {
-  const RunOutcome outcome = run_on_mistyped_value(check_list_win_main);
-  expect_refused(outcome, {MISTYPED_VALUE_REFUSAL});
-  EXPECT_EQ(outcome.shown, MISTYPED_VALUE_REFUSAL);
-  EXPECT_FALSE(file_exists("GVRZINDT.PDT"));
-}
-
-// A backfill φ or a depth of the ground that no soil can have is refused as
-// every program that reads the condition file refuses it; no check list is written.
-TEST_F(ExampleRunTest, ValuesNoSoilOrGroundCanHaveAreRefused) {
-  for (const ImpossibleGroundValue& value : IMPOSSIBLE_GROUND_VALUES) {
-    SCOPED_TRACE(value.line);
-    expect_refused(run_on_impossible_ground(check_list_win_main, value), {utf8(value.refusal)});
-    EXPECT_FALSE(file_exists("GVRZINDT.PDT"));
-  }
-}
-
-// A required factor of 0 or less that a case checks, and a check point on
-// which no block stands, are refused as every program that reads the
-// condition files refuses them; no check list is written.
-TEST_F(ExampleRunTest, DesignDataNoWallCanHaveIsRefused) {
-  for (const RefusedDesignData& data : REFUSED_DESIGN_DATA) {
-    SCOPED_TRACE(data.label);
-    expect_refused(run_on_refused_design_data(data, check_list_win_main), {utf8(data.refusal)});
-    EXPECT_FALSE(file_exists("GVRZINDT.PDT"));
-  }
+// Design files no wall can have, or with a value typed that would be read
+// as another, are refused as every program that reads them refuses them;
+// no check list is written.
+TEST_F(ExampleRunTest, DesignFilesNoWallCanHaveAreRefused) {
+  expect_every_design_file_refused(check_list_win_main, "GVRZINDT.PDT");
 }
 
 }  // namespace

@@ -9,11 +9,8 @@
 
 #include "model/output_file.h"
 #include "tests/drawing_programs/block_division/block_division_fixture.h"
+#include "tests/support/refused_design_files_run.h"
 #include "tests/support/example_run_test.h"
-#include "tests/support/mistyped_value_run.h"
-#include "tests/support/impossible_ground_run.h"
-#include "tests/support/negative_rectangle_run.h"
-#include "tests/support/refused_design_data_run.h"
 
 namespace {
 
@@ -139,21 +136,11 @@ TEST_F(ExampleRunTest, EveryExampleGivesTheListBothPagesAndBothTables) {
   }
 }
 
-// A wall with a rectangle of negative height is refused as every program
-// that reads the block file refuses it; nothing is drawn.
-TEST_F(ExampleRunTest, ABlockOfNegativeHeightIsRefused) {
-  expect_refused(run_on_negative_rectangle(run_block_division_program),
-                 {NEGATIVE_RECTANGLE_REFUSAL});
-  EXPECT_FALSE(file_exists("GVRBLKDV.PDT"));
-}
-
-// A value typed with a letter in place of a digit is refused as every
-// program that reads the condition file refuses it; nothing is drawn.
-TEST_F(ExampleRunTest, AMistypedValueIsRefused) {
-  const RunOutcome outcome = run_on_mistyped_value(run_block_division_program);
-  expect_refused(outcome, {MISTYPED_VALUE_REFUSAL});
-  EXPECT_EQ(outcome.shown, MISTYPED_VALUE_REFUSAL);
-  EXPECT_FALSE(file_exists("GVRBLKDV.PDT"));
+// Design files no wall can have, or with a value typed that would be read
+// as another, are refused as every program that reads them refuses them;
+// nothing is drawn.
+TEST_F(ExampleRunTest, DesignFilesNoWallCanHaveAreRefused) {
+  expect_every_design_file_refused(run_block_division_program, "GVRBLKDV.PDT");
 }
 
 // A drawing option that is no whole number ("l" for the digit 1) would
@@ -168,27 +155,6 @@ TEST_F(ExampleRunTest, ADrawingOptionThatIsNoWholeNumberIsRefused) {
   testing::internal::GetCapturedStdout();
   expect_refused(outcome, {utf8(u8"[error] 図面オプションファイル (ZUMEN.DAT) の 1 行目の 1 番目の値 l "
                                 u8"が数値ではありません。")});
-}
-
-// A backfill φ or a depth of the ground that no soil can have is refused as
-// every program that reads the condition file refuses it; nothing is drawn.
-TEST_F(ExampleRunTest, ValuesNoSoilOrGroundCanHaveAreRefused) {
-  for (const ImpossibleGroundValue& value : IMPOSSIBLE_GROUND_VALUES) {
-    SCOPED_TRACE(value.line);
-    expect_refused(run_on_impossible_ground(run_block_division_program, value), {utf8(value.refusal)});
-    EXPECT_FALSE(file_exists("GVRBLKDV.PDT"));
-  }
-}
-
-// A required factor of 0 or less that a case checks, and a check point on
-// which no block stands, are refused as every program that reads the
-// condition files refuses them; nothing is drawn.
-TEST_F(ExampleRunTest, DesignDataNoWallCanHaveIsRefused) {
-  for (const RefusedDesignData& data : REFUSED_DESIGN_DATA) {
-    SCOPED_TRACE(data.label);
-    expect_refused(run_on_refused_design_data(data, run_block_division_program), {utf8(data.refusal)});
-    EXPECT_FALSE(file_exists("GVRBLKDV.PDT"));
-  }
 }
 
 }  // namespace

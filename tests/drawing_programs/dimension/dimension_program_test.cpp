@@ -6,11 +6,8 @@
 
 #include "drawing_programs/dimension/dimension_drawing.h"
 #include "tests/drawing_programs/dimension/dimension_page_test.h"
+#include "tests/support/refused_design_files_run.h"
 #include "tests/support/example_run_test.h"
-#include "tests/support/mistyped_value_run.h"
-#include "tests/support/impossible_ground_run.h"
-#include "tests/support/negative_rectangle_run.h"
-#include "tests/support/refused_design_data_run.h"
 
 namespace {
 
@@ -59,42 +56,11 @@ TEST_F(ExampleRunTest, EveryExampleDrawsItsBlocks) {
   EXPECT_GT(sets_drawn, 0);
 }
 
-// A wall with a rectangle of negative height is refused as every program
-// that reads the block file refuses it; nothing is drawn.
-TEST_F(ExampleRunTest, ABlockOfNegativeHeightIsRefused) {
-  expect_refused(run_on_negative_rectangle(run_dimension_drawing_program),
-                 {NEGATIVE_RECTANGLE_REFUSAL});
-  EXPECT_FALSE(file_exists("GVRKESON.PDT"));
-}
-
-// A value typed with a letter in place of a digit is refused as every
-// program that reads the condition file refuses it; nothing is drawn.
-TEST_F(ExampleRunTest, AMistypedValueIsRefused) {
-  const RunOutcome outcome = run_on_mistyped_value(run_dimension_drawing_program);
-  expect_refused(outcome, {MISTYPED_VALUE_REFUSAL});
-  EXPECT_EQ(outcome.shown, MISTYPED_VALUE_REFUSAL);
-  EXPECT_FALSE(file_exists("GVRKESON.PDT"));
-}
-
-// A backfill φ or a depth of the ground that no soil can have is refused as
-// every program that reads the condition file refuses it; nothing is drawn.
-TEST_F(ExampleRunTest, ValuesNoSoilOrGroundCanHaveAreRefused) {
-  for (const ImpossibleGroundValue& value : IMPOSSIBLE_GROUND_VALUES) {
-    SCOPED_TRACE(value.line);
-    expect_refused(run_on_impossible_ground(run_dimension_drawing_program, value), {utf8(value.refusal)});
-    EXPECT_FALSE(file_exists("GVRKESON.PDT"));
-  }
-}
-
-// A required factor of 0 or less that a case checks, and a check point on
-// which no block stands, are refused as every program that reads the
-// condition files refuses them; nothing is drawn.
-TEST_F(ExampleRunTest, DesignDataNoWallCanHaveIsRefused) {
-  for (const RefusedDesignData& data : REFUSED_DESIGN_DATA) {
-    SCOPED_TRACE(data.label);
-    expect_refused(run_on_refused_design_data(data, run_dimension_drawing_program), {utf8(data.refusal)});
-    EXPECT_FALSE(file_exists("GVRKESON.PDT"));
-  }
+// Design files no wall can have, or with a value typed that would be read
+// as another, are refused as every program that reads them refuses them;
+// nothing is drawn.
+TEST_F(ExampleRunTest, DesignFilesNoWallCanHaveAreRefused) {
+  expect_every_design_file_refused(run_dimension_drawing_program, "GVRKESON.PDT");
 }
 
 }  // namespace

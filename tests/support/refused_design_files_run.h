@@ -1,0 +1,98 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/design_model.h"
+#include "tests/support/example_data.h"
+#include "tests/support/file_text.h"
+#include "tests/support/run_outcome.h"
+
+// Design files that every program reading them refuses alike as the files
+// are read: the main calculator, the input check list and both drawing
+// programs show the same "error" box, leave status -1 and write nothing.
+// Each is an example data set with one line of one file replaced; each of
+// those values would have been read as a wall that stands, or as another
+// value, with status 0.
+//
+// Header only: it needs the model library, which every test program that
+// uses it links, while the support library itself needs only the platform.
+
+struct RefusedDesignFile {
+  const char* label;
+  const char* data_set;  // folder below examples/
+  const char* file;
+  int line;
+  const char* content;
+  const char8_t* refusal;  // the whole box, its line end left out
+};
+
+inline const RefusedDesignFile REFUSED_DESIGN_FILES[] = {
+    // The rectangle, the third block of the wall of every block kind (kind
+    // line 129, after the caisson on lines 3 to 65 and the cellular block
+    // on 66 to 128), has its height, the first value of its line 25, on
+    // line 129 + 24 = 153, and that reads -1.850 instead of 1.000. The
+    // rectangle stands on every check point; refused once the check-point
+    // file is read.
+    {"rectangle of negative height", "all_block_kinds/given_intensities", "gvrblk.cal", 153,
+     "-1.850,0.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000",
+     u8"[error] ブロック設定ファイル (GVRBLK.CAL) の 153 行目、3 番目のブロックの"
+     u8"高さ H (-1.85) が 0 以下です。"},
+    // Line 22, the required sliding factors, with a letter l for the digit 1
+    // in the seismic factor: read as far as it converts it would require 0
+    // against sliding in the seismic condition. Refused as the line is read.
+    {"sliding factor typed l.0", "caisson_quay_wall", "gvrjkn.cal", 22, "1.2,l.0",
+     u8"[error] 条件設定ファイル (GVRJKN.CAL) の 22 行目の 2 番目の値 l.0 が"
+     u8"数値ではありません。"},
+    // Line 32, φ of the single-material backfill, -30 instead of 30
+    // degrees: refused once the check-point file is read (which layers the
+    // check points use is known only then).
+    {"backfill φ -30", "caisson_quay_wall", "gvrjkn.cal", 32,
+     "-30.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0",
+     u8"[error] 条件設定ファイル (GVRJKN.CAL) の 32 行目の背面土の内部摩擦角 φ (-30) が範囲外です。\n"
+     u8"範囲は 0 以上 90 未満です。"},
+    // Line 45, DS1 of design section 1 (lines 42 to 49, sand), -2.0 instead
+    // of 2.0: refused as its line is read.
+    {"DS1 -2.0", "caisson_quay_wall", "gvrjkn.cal", 45, "-2.0,1.0",
+     u8"[error] 条件設定ファイル (GVRJKN.CAL) の 45 行目の検討断面 1 の基礎の根入れ深さ DS1 (-2.0) "
+     u8"が 0 未満です。"},
+    // Line 22, the required sliding factors (ordinary, seismic); every case
+    // of the example checks both conditions. Refused once the whole
+    // condition file is read.
+    {"required sliding factors -1.0", "caisson_quay_wall", "gvrjkn.cal", 22, "-1.0,-1.0",
+     u8"[error] 条件設定ファイル (GVRJKN.CAL) の 22 行目の常時の滑動の安全率 (-1.0) が 0 以下です。"},
+    // Line 6 of check point a: the flags of block slots 0-9, which stand
+    // the caisson of slot 1 on it; those of slots 10-19 on line 7 are all 0.
+    {"check point a without blocks", "caisson_quay_wall", "gvrknt.cal", 6,
+     "0,0,0,0,0,0,0,0,0,0",
+     u8"[error] 検討点設定ファイル (GVRKNT.CAL) の 6 行目～7 行目、検討点 1 の関連ブロック "
+     u8"(0,0,0,0,0,0,0,0,0,0 / 0,0,0,0,0,0,0,0,0,0) に、この検討点に立つブロックがありません。"},
+};
+
+// Runs `program_body` (a program's main body) on the damaged data set,
+// alone in the current directory, with the design model cleared; what it
+// shows in its window is dropped.
+inline RunOutcome run_on_refused_design_file(const RefusedDesignFile& data,
+                                             void (*program_body)()) {
+  use_only_data_set(examples_folder() / data.data_set);
+  replace_file_line(data.file, data.line, data.content);
+  reset_design_model();
+  testing::internal::CaptureStdout();
+  const RunOutcome outcome = run_catching_end(program_body);
+  testing::internal::GetCapturedStdout();
+  return outcome;
+}
+
+// Runs `program_body` on every refused design file: each is refused with
+// exactly its box, and the program's page list `page_list` is not written.
+inline void expect_every_design_file_refused(void (*program_body)(), const char* page_list) {
+  for (const RefusedDesignFile& data : REFUSED_DESIGN_FILES) {
+    SCOPED_TRACE(data.label);
+    const RunOutcome outcome = run_on_refused_design_file(data, program_body);
+    const std::string refusal = utf8(data.refusal);
+    expect_refused(outcome, {refusal});
+    EXPECT_EQ(outcome.shown, refusal + "\n");
+    EXPECT_FALSE(file_exists(page_list));
+  }
+}
