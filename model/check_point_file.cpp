@@ -9,6 +9,7 @@
 #include "model/condition_line_reader.h"
 #include "model/design_model.h"
 #include "model/input_file.h"
+#include "model/pressure_points_check.h"
 #include "model/soil_values_check.h"
 #include "model/value_rows.h"
 
@@ -26,9 +27,22 @@ void name_item(char (&item)[64], int index, const char* name) {
   std::snprintf(item, sizeof item, "検討点 %d の%s", index + 1, name);
 }
 
+// The levels of the earth-pressure points, eight a line on two lines, kept
+// as read for a refusal that names them.
+PressurePointLevelLines read_pressure_point_levels(ConditionLineReader& in, CheckPoint& point) {
+  PressurePointLevelLines lines{in.line_number() + 1, {}};
+  for (int half = 0; half < 2; ++half) {
+    read_value_row(in, point.pressure_point_level + half * PRESSURE_POINTS_PER_LINE,
+                   PRESSURE_POINTS_PER_LINE);
+    std::snprintf(lines.text[half], LINE_BUFFER_SIZE, "%s", in.line());
+  }
+  return lines;
+}
+
 // The 23 lines of one check point. Only a check point in use has its values
 // checked: its friction coefficient may not be below 0 (every sliding factor
-// would come out below 0; 0 gives F = 0, an honest failure), its
+// would come out below 0; 0 gives F = 0, an honest failure), the rows of its
+// weight and inertia pages may not be below 0, its
 // earth-pressure points are counted against their table. The records beyond
 // the count are read and not used.
 void read_check_point(ConditionLineReader& in, CheckPoint& point, int index) {
@@ -43,6 +57,10 @@ void read_check_point(ConditionLineReader& in, CheckPoint& point, int index) {
     in.check_not_negative(point.friction, 0, item);
   }
   in.read_values("%d", &point.row_count);
+  if (in_use) {
+    name_item(item, index, "重量表の行数");
+    in.check_line_count_from(point.row_count, 0, 0, item);
+  }
   read_value_list(in, point.related_blocks, MAX_BLOCKS, 10);
 
   in.read_values("%d", &point.pressure_point_count);
@@ -51,7 +69,8 @@ void read_check_point(ConditionLineReader& in, CheckPoint& point, int index) {
     in.check_count(point.pressure_point_count, 0, MAX_PRESSURE_POINTS, item);
   }
   read_value_list(in, point.pressure_point_x, MAX_PRESSURE_POINTS, PRESSURE_POINTS_PER_LINE);
-  read_value_list(in, point.pressure_point_level, MAX_PRESSURE_POINTS, PRESSURE_POINTS_PER_LINE);
+  const PressurePointLevelLines level_lines = read_pressure_point_levels(in, point);
+  if (in_use) check_pressure_points_descend(point, index, level_lines);
 
   read_backfill_soil_lines(in, point.soil);
 }

@@ -5,11 +5,13 @@
 #include <initializer_list>
 
 #include "model/backfill_soil_lines.h"
+#include "model/case_values_check.h"
 #include "model/condition_line_reader.h"
 #include "model/design_model.h"
 #include "model/embankment_layers_check.h"
 #include "model/ground_section_values_check.h"
 #include "model/input_file.h"
+#include "model/kept_condition_lines.h"
 #include "model/safety_factors_check.h"
 #include "model/value_rows.h"
 
@@ -58,10 +60,12 @@ void read_design_conditions(ConditionLineReader& in) {
   in.read_values("%d", &g_kh_method);
   // Five further coefficients follow the three that are used.
   in.read_values("%lf,%lf,%lf", &g_kh_earth_pressure, &g_apparent_kh_input, &g_kh_inertia);
+  keep_condition_line(in);
   in.read_values("%d", &g_backfill_type);
   in.skip_lines(1);
   in.read_values("%d", &g_l_block_file_surcharge);
   in.read_values("%lf", &g_water_unit_weight);
+  keep_condition_line(in);
   in.skip_lines(2);
   in.read_values("%d", &g_ground_section_count);
   in.check_count(g_ground_section_count, 0, MAX_GROUND_SECTIONS, "検討断面数");
@@ -71,13 +75,13 @@ void read_design_conditions(ConditionLineReader& in) {
   in.read_values("%d,%d", &g_other_force_counts[OTHER_FORCE_LWL_ORDINARY],
                  &g_other_force_counts[OTHER_FORCE_LWL_SEISMIC]);
   for (int slot : {OTHER_FORCE_LWL_ORDINARY, OTHER_FORCE_LWL_SEISMIC})
-    in.check_count_limit(g_other_force_counts[slot], MAX_OTHER_FORCES,
-                         OTHER_FORCE_COUNT_ITEMS[slot]);
+    in.check_line_count(g_other_force_counts[slot], slot, 0, MAX_OTHER_FORCES,
+                        OTHER_FORCE_COUNT_ITEMS[slot]);
 }
 
 void read_safety_factor(ConditionLineReader& in, double (&pair)[2]) {
   in.read_values("%lf,%lf", &pair[0], &pair[1]);
-  remember_safety_factor_line(in);
+  keep_condition_line(in);
 }
 
 void read_fixed_safety_factors(ConditionLineReader& in) {
@@ -130,16 +134,20 @@ void read_fixed_other_forces(ConditionLineReader& in) {
 void read_embankment_shape(ConditionLineReader& in) {
   EmbankmentShape& e = g_embankment_shape;
   in.read_values("%d", &e.count);
-  in.check_count_limit(e.count, MAX_EMBANKMENT_POINTS, "盛土形状の点数");
+  in.check_line_count(e.count, 0, 0, MAX_EMBANKMENT_POINTS, "盛土形状の点数");
   read_value_list(in, e.x, MAX_EMBANKMENT_POINTS, EMBANKMENT_VALUES_PER_LINE);
   read_value_list(in, e.y, MAX_EMBANKMENT_POINTS, EMBANKMENT_VALUES_PER_LINE);
   in.skip_lines(4);  // 32 further values nothing uses
 }
 
+// The groups' counts on the line read last, in the order of `groups`, then
+// their points.
 void read_dimension_points(ConditionLineReader& in, std::initializer_list<int> groups) {
   DimensionPoints& d = g_dimension_points;
+  int field = 0;
   for (int group : groups)
-    in.check_count_limit(d.count[group], MAX_DIMENSION_POINTS, DIMENSION_COUNT_ITEMS[group]);
+    in.check_line_count(d.count[group], field++, 0, MAX_DIMENSION_POINTS,
+                        DIMENSION_COUNT_ITEMS[group]);
   for (int group : groups)
     read_value_list(in, d.x[group], MAX_DIMENSION_POINTS, DIMENSION_VALUES_PER_LINE);
   for (int group : groups)
@@ -176,6 +184,7 @@ void read_recession_section(ConditionLineReader& in) {
   read_value_row(in, r.uplift_off, RECESSION_TIDE_SLOTS);
   read_value_row(in, r.residual_water_off, RECESSION_TIDE_SLOTS);
   read_value_row(in, r.wave_height, RECESSION_TIDE_SLOTS);
+  keep_condition_line(in);
   read_value_row(in, r.wave_period, RECESSION_TIDE_SLOTS);
   read_value_row(in, r.wavelength, RECESSION_TIDE_SLOTS);
   read_value_row(in, r.seabed_level_h, RECESSION_TIDE_SLOTS);
@@ -209,8 +218,8 @@ void read_ground_and_water_section(ConditionLineReader& in) {
   read_saturated_unit_weights(in, g_backfill_soil);
   int& recession_count = g_other_force_counts[OTHER_FORCE_RECESSION];
   in.read_values("%d", &recession_count);
-  in.check_count_limit(recession_count, MAX_OTHER_FORCES,
-                       OTHER_FORCE_COUNT_ITEMS[OTHER_FORCE_RECESSION]);
+  in.check_line_count(recession_count, 0, 0, MAX_OTHER_FORCES,
+                      OTHER_FORCE_COUNT_ITEMS[OTHER_FORCE_RECESSION]);
   for (int force = 0; force < 3; ++force)
     read_other_force(in, g_other_force_items[force][OTHER_FORCE_RECESSION]);
   in.read_values("%d,%lf", &g_dynamic_water_ground_mode, &g_dynamic_water_ground_level);
@@ -246,7 +255,7 @@ void read_embankment_layers(ConditionLineReader& in) {
   in.read_values("%d", &g_embankment_shape_mode);
   in.check_count(g_embankment_shape_mode, 0, 1, "盛土形状スイッチ");
   in.read_values("%d", &g_embankment_layer_count);
-  in.check_count_limit(g_embankment_layer_count, MAX_EMBANKMENT_LAYERS, "盛土土層数");
+  in.check_line_count(g_embankment_layer_count, 0, 0, MAX_EMBANKMENT_LAYERS, "盛土土層数");
   for (int i = 0; i < g_embankment_layer_count; ++i) {
     EmbankmentLayer& layer = g_embankment_layers[i];
     in.read_values("%lf,%lf,%lf", &layer.top_level, &layer.gamma, &layer.gamma_sub);
@@ -280,7 +289,7 @@ void read_all_other_forces(ConditionLineReader& in) {
   int* counts = g_other_force_counts;
   in.read_values("%d,%d,%d,%d,%d", &counts[0], &counts[1], &counts[2], &counts[3], &counts[4]);
   for (int slot = 0; slot < OTHER_FORCE_SLOTS; ++slot)
-    in.check_count_limit(counts[slot], MAX_OTHER_FORCES, OTHER_FORCE_COUNT_ITEMS[slot]);
+    in.check_line_count(counts[slot], slot, 0, MAX_OTHER_FORCES, OTHER_FORCE_COUNT_ITEMS[slot]);
   for (int slot = 0; slot < OTHER_FORCE_SLOTS; ++slot)
     for (int force = 0; force < MAX_OTHER_FORCES; ++force)
       read_other_force(in, g_other_force_items[force][slot]);
@@ -345,9 +354,11 @@ void read_optional_sections(ConditionLineReader& in) {
 int read_condition_file() {
   std::FILE* file = open_required_input_file(CONDITION_FILE, MISSING_FILE_MESSAGE);
   ConditionLineReader in(file, CONDITION_FILE_TITLE);
+  forget_kept_condition_lines();
   read_fixed_part(in);
   read_optional_sections(in);
   check_embankment_layers_in_use();
+  check_case_values_in_use();
   check_required_safety_factors();
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "model/condition_file.h"
 #include "model/condition_line_reader.h"
 #include "model/design_model.h"
+#include "model/kept_condition_lines.h"
 
 namespace {
 
@@ -37,9 +38,6 @@ constexpr RequiredValue REQUIRED_VALUES[] = {
 };
 constexpr int REQUIRED_VALUE_COUNT = sizeof REQUIRED_VALUES / sizeof REQUIRED_VALUES[0];
 
-// The lines of REQUIRED_VALUES as read, in the same order.
-char remembered_lines[REQUIRED_VALUE_COUNT][LINE_BUFFER_SIZE];
-
 bool is_used(const RequiredValue& value, const CasesOfRun& cases, int condition) {
   switch (value.use) {
     case FACTOR_OVERTURNING:
@@ -52,7 +50,7 @@ bool is_used(const RequiredValue& value, const CasesOfRun& cases, int condition)
 [[noreturn]] void refuse(int index, int condition, double held) {
   const RequiredValue& value = REQUIRED_VALUES[index];
   char shown[SHOWN_VALUE_SIZE];
-  show_line_value(shown, remembered_lines[index], condition, held);
+  show_line_value(shown, kept_condition_line(value.line), condition, held);
   char what[256];
   std::snprintf(what, sizeof what, "の%sの%s (%s) が 0 以下です。", CONDITION_NAMES[condition],
                 value.item, shown);
@@ -60,12 +58,6 @@ bool is_used(const RequiredValue& value, const CasesOfRun& cases, int condition)
 }
 
 }  // namespace
-
-void remember_safety_factor_line(const ConditionLineReader& in) {
-  for (int i = 0; i < REQUIRED_VALUE_COUNT; ++i)
-    if (REQUIRED_VALUES[i].line == in.line_number())
-      std::snprintf(remembered_lines[i], LINE_BUFFER_SIZE, "%s", in.line());
-}
 
 void check_required_safety_factors() {
   if (g_check_point_count < 1) return;

@@ -1,7 +1,5 @@
 #pragma once
 
-class ConditionLineReader;
-
 // The required values that the checks of a run compare its results with:
 // the sliding factor (line 22 of "gvrjkn.cal"), the overturning factor (line
 // 23), the allowable toe pressure (line 25) and the factor for eccentric
@@ -20,11 +18,6 @@ class ConditionLineReader;
 //   (every computed case but those of the tide sweep).
 // The bearing factors of sand, clay and SCP-improved ground are refused by
 // the bearing check of the design section that uses them.
-
-// Keeps the line last read by `in`, when it is one of the lines above, so
-// that a refusal can name its value as written. Called for every line of
-// required factors as it is read.
-void remember_safety_factor_line(const ConditionLineReader& in);
 
 // Refuses the first required value of 0 or less in use, in line order,
 // ordinary before seismic: an "error" box naming GVRJKN.CAL, the line, the

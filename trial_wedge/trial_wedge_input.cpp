@@ -62,6 +62,11 @@ void read_trial_wedge_input() {
   require_positive(lines, "水中単位体積重量 γ'", input.unit_weight_sub);
   lines.read_exact_values("%lf", &input.water_height);
   lines.read_exact_values("%lf", &input.seismic_coefficient);
+  // A seismic coefficient is a magnitude, applied in the one unfavourable
+  // direction: below 0 the search would take no seismic angle and report
+  // the static wedge for the seismic one. 0 is a wall without earthquake.
+  if (input.seismic_coefficient < 0.0)
+    lines.refuse_value(input.seismic_coefficient, 0, "設計震度 Kh", FAULT_BELOW_ZERO);
   for (int i = 0; i < SURFACE_POINTS_READ; ++i) {
     SurfacePoint& point = g_surface_points[i];
     lines.read_exact_values("%lf,%lf,%lf", &point.x, &point.y, &point.q);

@@ -252,6 +252,19 @@ TEST_F(DamagedInputRunTest, HarmlessVariationsStillRunToStatusZero) {
       // Friction coefficient 0 at the wall base (check point 2, line 27):
       // every sliding factor there is 0, an honest failure.
       {"friction coefficient 0", CAISSON, replace_line("gvrknt.cal", 27, "0")},
+      // A seismic case without earthquake load: every seismic coefficient 0.
+      {"seismic coefficients 0", CAISSON,
+       replace_line("gvrjkn.cal", 11, "0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0")},
+      // A recession tide without waves (H.W.L, line 142).
+      {"wave height 0", CAISSON, replace_line("gvrjkn.cal", 142, "0.00,2.00,0.0,0.0")},
+      // Check point b (lines 31 to 34) with a layer without thickness at
+      // -2.000 between its two earth-pressure points.
+      {"two earth-pressure points at one level", CAISSON,
+       [] {
+         replace_line("gvrknt.cal", 31, "4")();
+         replace_line("gvrknt.cal", 32, "10.000,10.000,10.000,10.000,0.000,0.000,0.000,0.000")();
+         replace_line("gvrknt.cal", 34, "3.000,-2.000,-2.000,-12.000,0.000,0.000,0.000,0.000")();
+       }},
   };
   for (const AcceptedRun& c : cases) {
     SCOPED_TRACE(c.label);

@@ -182,9 +182,12 @@ TEST_F(CheckPointFileTest, PressurePointCountIsCheckedInTheCheckPointsInUse) {
 
 // The friction coefficient μ (line 4 of a record) of a check point in use
 // may not be below 0: every sliding factor V·μ/H would be below 0. μ = 0
-// stays (F = 0, an honest failure); a record beyond the count may hold
+// stays (F = 0, an honest failure). Nor may its row count (line 5), the
+// rows its weight and inertia pages state: below 0 they would state fewer
+// lines than they have; 0 and more rows than blocks are read (the pages
+// state the count whatever they print). A record beyond the count may hold
 // anything the front end leaves.
-TEST_F(CheckPointFileTest, FrictionCoefficientBelowZeroIsRefusedInTheCheckPointsInUse) {
+TEST_F(CheckPointFileTest, FrictionCoefficientAndRowCountBelowZeroAreRefusedInTheCheckPointsInUse) {
   const struct {
     const char* label;
     int check_point_count;
@@ -200,6 +203,14 @@ TEST_F(CheckPointFileTest, FrictionCoefficientBelowZeroIsRefusedInTheCheckPoints
       {"0", 2, record_line(1, 4), "0", nullptr},
       {"-0", 2, record_line(1, 4), "-0.000", nullptr},
       {"record beyond the count", 2, record_line(2, 4), "-0.6", nullptr},
+      {"row count -1", 2, record_line(1, 5), "-1",
+       u8"[error] 検討点設定ファイル (GVRKNT.CAL) の 28 行目の検討点 2 の重量表の行数 (-1) が範囲外です。\n"
+       u8"範囲は 0 以上です。"},
+      {"row count, the lowest integer", 2, record_line(0, 5), "-2147483648",
+       u8"[error] 検討点設定ファイル (GVRKNT.CAL) の 5 行目の検討点 1 の重量表の行数 (-2147483648) が範囲外です。"},
+      {"row count 0", 2, record_line(1, 5), "0", nullptr},
+      {"more rows than blocks", 2, record_line(1, 5), "25", nullptr},
+      {"row count beyond the check-point count", 2, record_line(2, 5), "-3", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -214,7 +225,7 @@ TEST_F(CheckPointFileTest, FrictionCoefficientBelowZeroIsRefusedInTheCheckPoints
       EXPECT_EQ(outcome.shown, "");
     }
   }
-  EXPECT_EQ(g_check_points[2].friction, -0.6);  // read and not used
+  EXPECT_EQ(g_check_points[2].row_count, -3);  // read and not used
 }
 
 TEST_F(CheckPointFileTest, FileEndingEarlyIsRefused) {

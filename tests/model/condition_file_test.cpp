@@ -758,7 +758,6 @@ TEST_F(ConditionFileTest, FileIsFoundIgnoringTheCaseOfItsName) {
 }
 
 TEST_F(ConditionFileTest, CountsBeyondTheirTablesAreRefused) {
-  const int n = LAYERS;
   const struct {
     int line;
     const char* content;
@@ -768,19 +767,6 @@ TEST_F(ConditionFileTest, CountsBeyondTheirTablesAreRefused) {
       {18, "-1", u8"検討断面数 (-1) が範囲外です。"},
       {20, "16", u8"検討点数 (16) が範囲外です。\n範囲は 0～15 です。"},
       {20, "-1", u8"検討点数 (-1) が範囲外です。"},
-      {21, "11,0", u8"その他の外力数 (常時 L.W.L.) (11) が範囲外です。\n上限は 10 です。"},
-      {21, "0,11", u8"その他の外力数 (地震時 L.W.L.) (11) が範囲外です。"},
-      {94, "17", u8"盛土形状の点数 (17) が範囲外です。\n上限は 16 です。"},
-      {103, "51,0", u8"寸法線用構成点数 (上部用) (51) が範囲外です。\n上限は 50 です。"},
-      {103, "0,51", u8"寸法線用構成点数 (下部用) (51) が範囲外です。"},
-      {172, "11", u8"その他の外力数 (引き波時) (11) が範囲外です。"},
-      {187, "51,0,0", u8"寸法線用構成点数 (右側用(内側)) (51) が範囲外です。"},
-      {187, "0,51,0", u8"寸法線用構成点数 (右側用(外側)) (51) が範囲外です。"},
-      {187, "0,0,51", u8"寸法線用構成点数 (標高用) (51) が範囲外です。"},
-      {219, "6", u8"盛土土層数 (6) が範囲外です。\n上限は 5 です。"},
-      {228 + n, "11,0,0,0,0", u8"その他の外力数 (常時 L.W.L.) (11) が範囲外です。"},
-      {228 + n, "0,0,0,11,0", u8"その他の外力数 (常時 H.W.L.) (11) が範囲外です。"},
-      {228 + n, "0,0,0,0,11", u8"その他の外力数 (地震時 H.W.L.) (11) が範囲外です。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.content);
@@ -791,6 +777,62 @@ TEST_F(ConditionFileTest, CountsBeyondTheirTablesAreRefused) {
         << outcome.shown;
     EXPECT_NE(outcome.shown.find(utf8(c.message)), std::string::npos) << outcome.shown;
   }
+}
+
+// The counts of the items in use of a table (other forces, embankment points
+// and layers, dimension-line points) may be neither below 0, which would
+// read as no item and drop them (a traction force of 25 kN left out of the
+// sliding check), nor beyond their table. Each is refused as its line is
+// read, naming the line and the count as written.
+TEST_F(ConditionFileTest, CountsOfTableItemsOutsideTheirRangeAreRefused) {
+  const int n = LAYERS;
+  const LineRefusal cases[] = {
+      {21, "11,0", u8"の 21 行目のその他の外力数 (常時 L.W.L.) (11) が範囲外です。\n範囲は 0～10 です。"},
+      {21, "-1,2", u8"の 21 行目のその他の外力数 (常時 L.W.L.) (-1) が範囲外です。\n範囲は 0～10 です。"},
+      {21, "3,-2", u8"の 21 行目のその他の外力数 (地震時 L.W.L.) (-2) が範囲外です。\n範囲は 0～10 です。"},
+      {94, "17", u8"の 94 行目の盛土形状の点数 (17) が範囲外です。\n範囲は 0～16 です。"},
+      {94, "-1", u8"の 94 行目の盛土形状の点数 (-1) が範囲外です。\n範囲は 0～16 です。"},
+      {103, "51,0", u8"の 103 行目の寸法線用構成点数 (上部用) (51) が範囲外です。\n範囲は 0～50 です。"},
+      {103, "0,-1", u8"の 103 行目の寸法線用構成点数 (下部用) (-1) が範囲外です。\n範囲は 0～50 です。"},
+      {172, "-3", u8"の 172 行目のその他の外力数 (引き波時) (-3) が範囲外です。\n範囲は 0～10 です。"},
+      {172, "11", u8"の 172 行目のその他の外力数 (引き波時) (11) が範囲外です。\n範囲は 0～10 です。"},
+      {187, "-1,0,0", u8"の 187 行目の寸法線用構成点数 (右側用(内側)) (-1) が範囲外です。\n範囲は 0～50 です。"},
+      {187, "0,51,0", u8"の 187 行目の寸法線用構成点数 (右側用(外側)) (51) が範囲外です。\n範囲は 0～50 です。"},
+      {187, "0,0,-5", u8"の 187 行目の寸法線用構成点数 (標高用) (-5) が範囲外です。\n範囲は 0～50 です。"},
+      {219, "6", u8"の 219 行目の盛土土層数 (6) が範囲外です。\n範囲は 0～5 です。"},
+      {219, "-1", u8"の 219 行目の盛土土層数 (-1) が範囲外です。\n範囲は 0～5 です。"},
+      // The example's damage: the L.W.L. ordinary and H.W.L. ordinary
+      // counts below 0 would have dropped its traction force.
+      {228 + n, "-1,0,0,-1,0", u8"の 230 行目のその他の外力数 (常時 L.W.L.) (-1) が範囲外です。\n範囲は 0～10 です。"},
+      {228 + n, "0,0,-1,0,0", u8"の 230 行目のその他の外力数 (引き波時) (-1) が範囲外です。\n範囲は 0～10 です。"},
+      {228 + n, "0,0,0,11,0", u8"の 230 行目のその他の外力数 (常時 H.W.L.) (11) が範囲外です。\n範囲は 0～10 です。"},
+      {228 + n, "0,0,0,0,-2147483648", u8"の 230 行目のその他の外力数 (地震時 H.W.L.) (-2147483648) が範囲外です。\n範囲は 0～10 です。"},
+  };
+  for (const LineRefusal& c : cases) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.content);
+    expect_line_refused(read_with_line_expecting_end(c.line, c.content), c);
+  }
+}
+
+// A count of 0 is no item, as the tables allow; the full table is read.
+TEST_F(ConditionFileTest, CountsAtTheEndsOfTheirRangeAreKept) {
+  const int n = LAYERS;
+  std::vector<std::string> lines = complete_condition_lines(LAYERS);
+  lines[21 - 1] = "0,10";
+  lines[94 - 1] = "16";
+  lines[103 - 1] = "0,50";
+  lines[172 - 1] = "0";
+  lines[187 - 1] = "50,0,50";
+  lines[228 + n - 1] = "10,0,10,0,0";
+  ASSERT_EQ(read_expecting_end(join_lines(lines, COMPLETE_LINES, true)).exit_code, -100);
+  EXPECT_EQ(g_embankment_shape.count, 16);
+  EXPECT_EQ(g_dimension_points.count[0], 0);
+  EXPECT_EQ(g_dimension_points.count[1], 50);
+  EXPECT_EQ(g_dimension_points.count[2], 50);
+  EXPECT_EQ(g_dimension_points.count[3], 0);
+  EXPECT_EQ(g_other_force_counts[0], 10);
+  EXPECT_EQ(g_other_force_counts[1], 0);
+  EXPECT_EQ(g_other_force_counts[2], 10);
 }
 
 // A switch whose other values have no meaning, and would misprint or

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "model/condition_file.h"
+#include "tests/support/file_text.h"
+
 namespace {
 
 std::string number(double value) {
@@ -130,4 +133,16 @@ std::string join_lines(const std::vector<std::string>& lines, int count, bool fi
     if (i + 1 < count || final_line_end) text += line_end;
   }
   return text;
+}
+
+LineEdits operator+(LineEdits a, const LineEdits& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+RunOutcome read_condition_variant(int embankment_layers, const LineEdits& edits) {
+  std::vector<std::string> lines = complete_condition_lines(embankment_layers);
+  for (const auto& [line, text] : edits) lines.at(line - 1) = text;
+  write_file(CONDITION_FILE, join_lines(lines, static_cast<int>(lines.size()), true));
+  return run_catching_end([] { read_condition_file(); });
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "tests/support/run_outcome.h"
 
 // A complete condition file whose values tell where they come from, for the
 // tests of the condition-file reader. Line k of the file is element k - 1.
@@ -24,3 +27,14 @@ std::vector<std::string> complete_condition_lines(int embankment_layers);
 // line end unless `final_line_end`.
 std::string join_lines(const std::vector<std::string>& lines, int count, bool final_line_end,
                        const char* line_end = "\n");
+
+// Lines of the variant file replaced: (line number, new content).
+using LineEdits = std::vector<std::pair<int, std::string>>;
+
+// Both sets of edits, `b` after `a`.
+LineEdits operator+(LineEdits a, const LineEdits& b);
+
+// Writes the complete variant file with `embankment_layers` layers and
+// `edits` applied as "gvrjkn.cal" in the current directory, and reads it:
+// how the read ended.
+RunOutcome read_condition_variant(int embankment_layers, const LineEdits& edits);

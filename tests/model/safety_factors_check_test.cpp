@@ -33,23 +33,11 @@ constexpr int RECESSION_TIDES_LINE = 126;
 constexpr int CASE_FLAGS_LINE = 222 + LAYERS;
 constexpr int SWEEP_LINE = 226 + LAYERS;
 
-using Edits = std::vector<std::pair<int, std::string>>;
+using Edits = LineEdits;
 
 // Pass settings: only the cases named are computed.
 const Edits NO_SWEEP = {{SWEEP_LINE, "0,0.1"}};
 const Edits NO_RECESSION = {{RECESSION_SWITCH_LINE, "2"}};
-
-Edits operator+(Edits a, const Edits& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-RunOutcome read_variant_with(const Edits& edits) {
-  std::vector<std::string> lines = complete_condition_lines(LAYERS);
-  for (const auto& [line, text] : edits) lines.at(line - 1) = text;
-  write_file("gvrjkn.cal", join_lines(lines, static_cast<int>(lines.size()), true));
-  return run_catching_end([] { read_condition_file(); });
-}
 
 struct RefusedCase {
   const char* label;
@@ -114,7 +102,7 @@ TEST_F(SafetyFactorsCheckTest, RefusesARequiredValueOfZeroOrLessThatACaseChecks)
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.label);
     reset_design_model();
-    expect_refused(read_variant_with(c.edits),
+    expect_refused(read_condition_variant(LAYERS, c.edits),
                    {utf8(u8"[error] 条件設定ファイル (GVRJKN.CAL) ") + utf8(c.refusal)});
   }
 }
@@ -160,7 +148,7 @@ TEST_F(SafetyFactorsCheckTest, KeepsTheValuesNoCaseChecks) {
   for (const KeptCase& c : cases) {
     SCOPED_TRACE(c.label);
     reset_design_model();
-    const RunOutcome outcome = read_variant_with(c.edits);
+    const RunOutcome outcome = read_condition_variant(LAYERS, c.edits);
     EXPECT_EQ(outcome.exit_code, -100) << outcome.shown;
   }
   // The values are kept as read.

@@ -68,6 +68,36 @@ inline const RefusedDesignFile REFUSED_DESIGN_FILES[] = {
      "0,0,0,0,0,0,0,0,0,0",
      u8"[error] 検討点設定ファイル (GVRKNT.CAL) の 6 行目～7 行目、検討点 1 の関連ブロック "
      u8"(0,0,0,0,0,0,0,0,0,0 / 0,0,0,0,0,0,0,0,0,0) に、この検討点に立つブロックがありません。"},
+    // Line 11, the seismic coefficients: kh for earth pressure -0.15
+    // instead of 0.15 turned the failing seismic sliding check of
+    // "M_ANT1B.PFM", 0.913 < 1.00, into 1.692. The example computes seismic
+    // cases with dynamic water, which takes that kh too. Refused once the
+    // whole condition file is read.
+    {"kh for earth pressure -0.15", "caisson_quay_wall", "gvrjkn.cal", 11,
+     "-0.15,0.25,0.15,0.0,0.0,0.0,0.0,0.0",
+     u8"[error] 条件設定ファイル (GVRJKN.CAL) の 11 行目の土圧用の設計震度 kh (-0.15) が 0 未満です。"},
+    // Line 15, γw 0 instead of 10.1: the same check read 1.870.
+    {"γw 0", "caisson_quay_wall", "gvrjkn.cal", 15, "0",
+     u8"[error] 条件設定ファイル (GVRJKN.CAL) の 15 行目の水の単位体積重量 γw (0) が 0 以下です。"},
+    // Line 142, the wave height of the recession tide H.W.L -2.00 instead of
+    // 2.00: the H.W.L. recession case lost its wave force and negative
+    // uplift (164.537 and 43.422 in "M_ANT4B.PFM" became 0.000).
+    {"wave height -2.00", "caisson_quay_wall", "gvrjkn.cal", 142, "-2.00,2.00,0.0,0.0",
+     u8"[error] 条件設定ファイル (GVRJKN.CAL) の 142 行目の引き波時の検討潮位 1 (H.W.L) の設計波高 ＨD "
+     u8"(-2.00) が 0 未満です。"},
+    // Line 228, the other-force counts of the five slots (no embankment
+    // layer): L.W.L. and H.W.L. ordinary -1 instead of 1 dropped the 25 kN
+    // traction force (sliding of "M_ANT0A.PFM" 4.853 read 10.337).
+    {"other-force counts -1", "caisson_quay_wall", "gvrjkn.cal", 228, "-1,0,0,-1,0",
+     u8"[error] 条件設定ファイル (GVRJKN.CAL) の 228 行目のその他の外力数 (常時 L.W.L.) (-1) "
+     u8"が範囲外です。\n範囲は 0～10 です。"},
+    // Line 34, the levels of the earth-pressure points of check point b:
+    // +12.000 instead of -12.000 for its second point, above the first,
+    // turned its earth pressure PH of 722.593 into 251.418.
+    {"earth-pressure point rising", "caisson_quay_wall", "gvrknt.cal", 34,
+     "3.000,12.000,0.000,0.000,0.000,0.000,0.000,0.000",
+     u8"[error] 検討点設定ファイル (GVRKNT.CAL) の 34 行目の検討点 2 の土圧作用点 2 の標高 (12.000) が"
+     u8"土圧作用点 1 の標高 (3.000) より高くなっています。\n土圧作用点は上から順に入力します。"},
 };
 
 // Runs `program_body` (a program's main body) on the damaged data set,

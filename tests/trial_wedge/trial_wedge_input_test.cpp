@@ -279,6 +279,37 @@ TEST_F(TrialWedgeInputTest, FrictionAngleOutsideZeroToNinetyIsRefused) {
   }
 }
 
+// A seismic coefficient is a magnitude: Kh -0.2 (line 10) turned the seismic
+// angle to none and reported the static wedge of the example (ω 57, Pa
+// 440.978) as the seismic one. Refused below 0, named as written; 0 (a wall
+// without earthquake) is read.
+TEST_F(TrialWedgeInputTest, SeismicCoefficientBelowZeroIsRefused) {
+  struct Case {
+    const char* written;
+    const char8_t* message;
+  };
+  const Case refused[] = {
+      {"-0.2", u8"KUSABI.DAT の 10 行目の設計震度 Kh (-0.2) が 0 未満です。"},
+      {"-0.0001", u8"KUSABI.DAT の 10 行目の設計震度 Kh (-0.0001) が 0 未満です。"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.written);
+    std::vector<std::string> lines = example_lines();
+    lines[9] = c.written;
+    write_file("kusabi.dat", joined(lines));
+    expect_refused_with(run_catching_end([] { read_trial_wedge_input(); }), c.message);
+  }
+  for (const char* kept : {"0", "0.0", "-0.0"}) {
+    SCOPED_TRACE(kept);
+    std::vector<std::string> lines = example_lines();
+    lines[9] = kept;
+    write_file("kusabi.dat", joined(lines));
+    reset_trial_wedge_input();
+    read_trial_wedge_input();
+    EXPECT_EQ(g_trial_wedge_input.seismic_coefficient, 0.0);
+  }
+}
+
 // The front end may write the name in capitals.
 TEST_F(TrialWedgeInputTest, FindsTheFileInAnyCase) {
   write_file("KUSABI.DAT", kusabi_dat_text(level_ground_wall()));

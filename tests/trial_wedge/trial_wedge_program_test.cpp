@@ -86,6 +86,19 @@ TEST_F(TrialWedgeProgramTest, DamagedInputEndsWithExitCodeOneWithoutModeFlag) {
   EXPECT_FALSE(file_exists("kusabi.pdt"));
 }
 
+// The example with Kh -0.2 on line 10: read as it stood, the search took no
+// seismic angle and wrote the static wedge (ω 57, Pa 440.978) with exit
+// code 0. Refused: exit code 1, no "mode.flg" and no output.
+TEST_F(TrialWedgeProgramTest, NegativeSeismicCoefficientEndsWithExitCodeOne) {
+  copy_data_set(examples_folder() / "deep_mixing_wall");
+  replace_file_line("kusabi.dat", 10, "-0.2");
+  EXPECT_EQ(run_entry(), 1);
+  EXPECT_EQ(boxes, utf8(u8"[error] KUSABI.DAT の 10 行目の設計震度 Kh (-0.2) が 0 未満です。\n"));
+  EXPECT_FALSE(file_exists("mode.flg"));
+  EXPECT_FALSE(file_exists("kusabi.ans"));
+  EXPECT_FALSE(file_exists("kusabi.pdt"));
+}
+
 // Every file the program writes on its example, against the recorded
 // digests (see tests/support/run_digests.h).
 TEST_F(TrialWedgeProgramTest, ExampleWritesTheRecordedFiles) {
