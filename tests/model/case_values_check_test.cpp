@@ -80,9 +80,10 @@ TEST_F(CaseValuesCheckTest, RefusesAValueNoDesignCanHaveThatACaseUses) {
       {"kh for earth pressure -0.15, earth pressure computed",
        Edits{{SEISMIC_LINE, "-0.15,0.12,0.1"}} + NO_DYNAMIC_WATER + EARTH_PRESSURE_COMPUTED,
        u8"の 11 行目の土圧用の設計震度 kh (-0.15) が 0 未満です。"},
-      {"k' -0.25 taken by method 1, earth pressure computed",
-       Edits{{KH_METHOD_LINE, "1"}, {SEISMIC_LINE, "0.15,-0.25,0.1"}} + EARTH_PRESSURE_COMPUTED,
-       u8"の 11 行目の見かけの震度 k' (-0.25) が 0 未満です。"},
+      // Named as written, not as the number read (-0.25).
+      {"k' -0.250 taken by method 1, earth pressure computed",
+       Edits{{KH_METHOD_LINE, "1"}, {SEISMIC_LINE, "0.15,-0.250,0.1"}} + EARTH_PRESSURE_COMPUTED,
+       u8"の 11 行目の見かけの震度 k' (-0.250) が 0 未満です。"},
       // H.W.L. seismic alone computes the inertia forces.
       {"kh for inertia -0.1, H.W.L. seismic only",
        Edits{{SEISMIC_LINE, "0.15,0.12,-0.1"}, {CASE_FLAGS_LINE, "0,0,0,1"}} + NO_SWEEP + NO_RECESSION,
