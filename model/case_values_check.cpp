@@ -33,18 +33,36 @@ void check_not_negative(int line, int field, const char* item, double value) {
   if (value < 0.0) refuse(line, field, item, value, FAULT_BELOW_ZERO);
 }
 
+// The earth pressure, the blocks' weights, inertia forces and buoyancy and
+// the residual water pressure of a case are computed at the check points in
+// use: without one a case computes none of them.
+bool check_points_in_use() { return g_check_point_count > 0; }
+
+// The dynamic water pressure of a seismic case: its page states kh and γw
+// even without a check point.
+bool dynamic_water_computed(const CasesOfRun& cases) {
+  return cases.computes(CONDITION_SEISMIC) && g_dynamic_water_enabled == DYNAMIC_WATER_ON;
+}
+
 void check_seismic_coefficients(const CasesOfRun& cases) {
   if (!cases.computes(CONDITION_SEISMIC)) return;
-  const bool earth_pressure_computed = g_earth_pressure_source == EARTH_PRESSURE_COMPUTED;
-  if (earth_pressure_computed || g_dynamic_water_enabled == DYNAMIC_WATER_ON)
+  const bool earth_pressure_computed =
+      check_points_in_use() && g_earth_pressure_source == EARTH_PRESSURE_COMPUTED;
+  if (earth_pressure_computed || dynamic_water_computed(cases))
     check_not_negative(SEISMIC_COEFFICIENTS_LINE, 0, "土圧用の設計震度 kh", g_kh_earth_pressure);
   if (earth_pressure_computed && g_kh_method == GIVEN_APPARENT_KH)
     check_not_negative(SEISMIC_COEFFICIENTS_LINE, 1, "見かけの震度 k'", g_apparent_kh_input);
-  check_not_negative(SEISMIC_COEFFICIENTS_LINE, 2, "慣性力用の設計震度 kh", g_kh_inertia);
+  if (check_points_in_use())
+    check_not_negative(SEISMIC_COEFFICIENTS_LINE, 2, "慣性力用の設計震度 kh", g_kh_inertia);
 }
 
+// Water is weighed at the check points of every case, and by the wave
+// pressures of the wave-recession pass and the dynamic water pressure
+// whether there is a check point or not.
 void check_water_unit_weight(const CasesOfRun& cases) {
-  if (cases.any() && !(g_water_unit_weight > 0.0))
+  const bool weighed = check_points_in_use() ? cases.any()
+                                             : cases.wave_recession || dynamic_water_computed(cases);
+  if (weighed && !(g_water_unit_weight > 0.0))
     refuse(WATER_UNIT_WEIGHT_LINE, 0, "水の単位体積重量 γw", g_water_unit_weight,
            FAULT_ZERO_OR_LESS);
 }

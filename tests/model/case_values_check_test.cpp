@@ -33,6 +33,7 @@ constexpr int LAYERS = 2;
 constexpr int KH_METHOD_LINE = 10;
 constexpr int SEISMIC_LINE = 11;
 constexpr int WATER_LINE = 15;
+constexpr int CHECK_POINTS_LINE = 20;
 constexpr int RECESSION_SWITCH_LINE = 124;
 constexpr int RECESSION_TIDES_LINE = 126;
 constexpr int WAVE_HEIGHTS_LINE = 142;
@@ -50,6 +51,7 @@ const Edits NO_SEISMIC_CASE = Edits{{CASE_FLAGS_LINE, "1,0,1,0"}} + NO_SWEEP;
 const Edits NO_CASE = Edits{{CASE_FLAGS_LINE, "0,0,0,0"}} + NO_SWEEP + NO_RECESSION;
 const Edits EARTH_PRESSURE_COMPUTED = {{EARTH_PRESSURE_SOURCE_LINE, "0"}};
 const Edits NO_DYNAMIC_WATER = {{DYNAMIC_WATER_LINE, "0"}};
+const Edits NO_CHECK_POINT = {{CHECK_POINTS_LINE, "0"}};
 
 using CaseValuesCheckTest = DesignModelTest;
 
@@ -58,6 +60,7 @@ TEST_F(CaseValuesCheckTest, VariantFileHasTheLinesTheCasesEdit) {
   EXPECT_EQ(lines[KH_METHOD_LINE - 1], "2");
   EXPECT_EQ(lines[SEISMIC_LINE - 1], "0.15,0.12,0.1,9,9,9,9,9");
   EXPECT_EQ(lines[WATER_LINE - 1], "10.1");
+  EXPECT_EQ(lines[CHECK_POINTS_LINE - 1], "3");
   EXPECT_EQ(lines[RECESSION_SWITCH_LINE - 1], "1");
   EXPECT_EQ(lines[RECESSION_TIDES_LINE - 1], "1,1,0,0");
   EXPECT_EQ(lines[WAVE_HEIGHTS_LINE - 1], "2,2.5,3,3.5");
@@ -100,6 +103,14 @@ TEST_F(CaseValuesCheckTest, RefusesAValueNoDesignCanHaveThatACaseUses) {
       {"γw 0, the wave recession only",
        Edits{{WATER_LINE, "0.0"}, {CASE_FLAGS_LINE, "0,0,0,0"}} + NO_SWEEP,
        u8"の 15 行目の水の単位体積重量 γw (0.0) が 0 以下です。"},
+      // Without a check point the wave pressures of the recession pass and
+      // the page of the dynamic water pressure still take γw.
+      {"γw 0 without a check point, the wave recession",
+       Edits{{WATER_LINE, "0"}} + NO_CHECK_POINT + NO_SEISMIC_CASE,
+       u8"の 15 行目の水の単位体積重量 γw (0) が 0 以下です。"},
+      {"γw 0 without a check point, the dynamic water",
+       Edits{{WATER_LINE, "0"}} + NO_CHECK_POINT + NO_RECESSION,
+       u8"の 15 行目の水の単位体積重量 γw (0) が 0 以下です。"},
       {"wave height -2.00 of tide 1", {{WAVE_HEIGHTS_LINE, "-2.00,2.5,3,3.5"}},
        u8"の 142 行目の引き波時の検討潮位 1 (TIDE-A) の設計波高 ＨD (-2.00) が 0 未満です。"},
       {"wave height -0.5 of tide 2", {{WAVE_HEIGHTS_LINE, "2,-0.5,3,3.5"}},
@@ -138,6 +149,12 @@ TEST_F(CaseValuesCheckTest, KeepsZeroAndTheValuesNoCaseUses) {
       {"k' -0.25 under method 1 with given resultants",
        {{KH_METHOD_LINE, "1"}, {SEISMIC_LINE, "0.15,-0.25,0.1"}}},
       {"γw 0 without a case", Edits{{WATER_LINE, "0"}} + NO_CASE},
+      // Seismic cases without a check point, without the wave recession and
+      // the dynamic water: no earth pressure, no block and no water is
+      // computed (the input report only states the values).
+      {"every coefficient below 0 and γw 0 without a check point",
+       Edits{{KH_METHOD_LINE, "1"}, {SEISMIC_LINE, "-0.15,-0.25,-0.1"}, {WATER_LINE, "0"}} +
+           NO_CHECK_POINT + EARTH_PRESSURE_COMPUTED + NO_DYNAMIC_WATER + NO_RECESSION},
       // Tides 3 and 4 are switched off, and the pass never computes tide 4.
       {"wave heights below 0 of tides not computed", {{WAVE_HEIGHTS_LINE, "2,2.5,-3,-3.5"}, {RECESSION_TIDES_LINE, "1,1,0,1"}}},
       {"wave heights below 0 without the wave-recession check",
