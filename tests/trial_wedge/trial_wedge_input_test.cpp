@@ -71,6 +71,15 @@ std::string damaged_example(const DamagedFileCase& c) {
   return joined(lines);
 }
 
+// Reads the example with line `line` (from 1) holding `written`; how the
+// read ended.
+RunOutcome read_example_with_line(int line, const char* written) {
+  std::vector<std::string> lines = example_lines();
+  lines.at(line - 1) = written;
+  write_file("kusabi.dat", joined(lines));
+  return run_catching_end([] { read_trial_wedge_input(); });
+}
+
 TEST_F(TrialWedgeInputTest, ReadsTheRecordAndTheSurfacePointsInFileOrder) {
   WedgeData data = level_ground_wall();
   data.seismic_coefficient = 0.15;
@@ -260,10 +269,7 @@ TEST_F(TrialWedgeInputTest, FrictionAngleOutsideZeroToNinetyIsRefused) {
   };
   for (const Case& c : refused) {
     SCOPED_TRACE(c.written);
-    std::vector<std::string> lines = example_lines();
-    lines[5] = c.written;
-    write_file("kusabi.dat", joined(lines));
-    expect_refused_with(run_catching_end([] { read_trial_wedge_input(); }), c.message);
+    expect_refused_with(read_example_with_line(6, c.written), c.message);
   }
   const Case kept[] = {{"0", nullptr}, {"0.0", nullptr}, {"89.999", nullptr}};
   for (const Case& c : kept) {
@@ -294,18 +300,12 @@ TEST_F(TrialWedgeInputTest, SeismicCoefficientBelowZeroIsRefused) {
   };
   for (const Case& c : refused) {
     SCOPED_TRACE(c.written);
-    std::vector<std::string> lines = example_lines();
-    lines[9] = c.written;
-    write_file("kusabi.dat", joined(lines));
-    expect_refused_with(run_catching_end([] { read_trial_wedge_input(); }), c.message);
+    expect_refused_with(read_example_with_line(10, c.written), c.message);
   }
   for (const char* kept : {"0", "0.0", "-0.0"}) {
     SCOPED_TRACE(kept);
-    std::vector<std::string> lines = example_lines();
-    lines[9] = kept;
-    write_file("kusabi.dat", joined(lines));
     reset_trial_wedge_input();
-    read_trial_wedge_input();
+    EXPECT_EQ(read_example_with_line(10, kept).exit_code, -100);  // the read returned
     EXPECT_EQ(g_trial_wedge_input.seismic_coefficient, 0.0);
   }
 }
