@@ -42,7 +42,8 @@ PressurePointLevelLines read_pressure_point_levels(ConditionLineReader& in, Chec
 // The 23 lines of one check point. Only a check point in use has its values
 // checked: its friction coefficient may not be below 0 (every sliding factor
 // would come out below 0; 0 gives F = 0, an honest failure), the rows of its
-// weight and inertia pages may not be below 0, its
+// weight and inertia pages may not be below 0 nor beyond
+// MAX_WEIGHT_TABLE_ROWS, its
 // earth-pressure points are counted against their table. The records beyond
 // the count are read and not used.
 void read_check_point(ConditionLineReader& in, CheckPoint& point, int index) {
@@ -59,7 +60,7 @@ void read_check_point(ConditionLineReader& in, CheckPoint& point, int index) {
   in.read_values("%d", &point.row_count);
   if (in_use) {
     name_item(item, index, "重量表の行数");
-    in.check_line_count_from(point.row_count, 0, 0, item);
+    in.check_line_count(point.row_count, 0, 0, MAX_WEIGHT_TABLE_ROWS, item);
   }
   read_value_list(in, point.related_blocks, MAX_BLOCKS, 10);
 

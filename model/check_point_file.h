@@ -7,7 +7,7 @@ inline constexpr const char* CHECK_POINT_FILE_TITLE = "検討点設定ファイ�
 // records into g_check_points, whatever g_check_point_count says, then the
 // saturated unit weights of their soil from the 30 lines at the end of the
 // file. A missing file, a file that ends early, or in a check point in use
-// a friction coefficient below 0, a row count of its weight pages below 0,
+// a friction coefficient below 0, a row count of its weight pages below 0 or above 99,999,
 // an earth-pressure point count beyond its table or,
 // when the run computes a case, an earth-pressure point above the one
 // before it (check_pressure_points_descend) ends the run with an "error"

@@ -248,14 +248,6 @@ void ConditionLineReader::check_line_count(int count, int field, int minimum, in
   refuse_value(count, field, item, fault);
 }
 
-void ConditionLineReader::check_line_count_from(int count, int field, int minimum,
-                                                const char* item) const {
-  if (count >= minimum) return;
-  char fault[64];
-  std::snprintf(fault, sizeof fault, "範囲外です。\n範囲は %d 以上です。", minimum);
-  refuse_value(count, field, item, fault);
-}
-
 void show_line_value(char (&shown)[SHOWN_VALUE_SIZE], const char* line, int field, double held) {
   const char* value = find_line_value(line, field);
   if (value != nullptr && std::strcspn(value, ",\n") > 0)

@@ -117,9 +117,6 @@ class ConditionLineReader {
   // -1. For a count that tells how many items of a table are in use: below
   // 0 it would read as no item, beyond the table past it.
   void check_line_count(int count, int field, int minimum, int maximum, const char* item) const;
-  // The same for a count that fills no table: refused below `minimum`, with
-  // "範囲は <minimum> 以上です。".
-  void check_line_count_from(int count, int field, int minimum, const char* item) const;
   // Refuses the file when `value`, converted from value number `field` (0 the
   // first) of the line last read, is below 0: an "error" box naming the
   // file, the line, the item and the value as it stands in the line, then

@@ -15,3 +15,7 @@ inline constexpr int DIMENSION_POINT_GROUPS = 5;   // groups of dimension-line p
 inline constexpr int MAX_DIMENSION_POINTS = 50;    // points per dimension-line group
 inline constexpr int RECESSION_TIDE_SLOTS = 4;     // design tides of the wave-recession check
 inline constexpr int COMPUTED_RECESSION_TIDES = 3; // of which the pass computes the first three
+// Rows of a check point's weight and inertia tables: far more than any wall
+// has blocks and members, and small enough that the line count a page
+// states (the rows and its fixed lines) stays a whole number.
+inline constexpr int MAX_WEIGHT_TABLE_ROWS = 99999;

@@ -185,9 +185,10 @@ TEST_F(CheckPointFileTest, PressurePointCountIsCheckedInTheCheckPointsInUse) {
 // stays (F = 0, an honest failure). Nor may its row count (line 5), the
 // rows its weight and inertia pages state: below 0 they would state fewer
 // lines than they have; 0 and more rows than blocks are read (the pages
-// state the count whatever they print). A record beyond the count may hold
-// anything the front end leaves.
-TEST_F(CheckPointFileTest, FrictionCoefficientAndRowCountBelowZeroAreRefusedInTheCheckPointsInUse) {
+// state the count whatever they print), up to 99,999: the line count a page
+// states is the rows plus 9, which for 2147483647 rows is no whole number.
+// A record beyond the count may hold anything the front end leaves.
+TEST_F(CheckPointFileTest, FrictionCoefficientBelowZeroAndRowCountOutOfRangeAreRefusedInTheCheckPointsInUse) {
   const struct {
     const char* label;
     int check_point_count;
@@ -205,11 +206,20 @@ TEST_F(CheckPointFileTest, FrictionCoefficientAndRowCountBelowZeroAreRefusedInTh
       {"record beyond the count", 2, record_line(2, 4), "-0.6", nullptr},
       {"row count -1", 2, record_line(1, 5), "-1",
        u8"[error] 検討点設定ファイル (GVRKNT.CAL) の 28 行目の検討点 2 の重量表の行数 (-1) が範囲外です。\n"
-       u8"範囲は 0 以上です。"},
+       u8"範囲は 0～99999 です。"},
       {"row count, the lowest integer", 2, record_line(0, 5), "-2147483648",
        u8"[error] 検討点設定ファイル (GVRKNT.CAL) の 5 行目の検討点 1 の重量表の行数 (-2147483648) が範囲外です。"},
       {"row count 0", 2, record_line(1, 5), "0", nullptr},
       {"more rows than blocks", 2, record_line(1, 5), "25", nullptr},
+      {"row count 500", 2, record_line(1, 5), "500", nullptr},
+      {"row count at the bound", 2, record_line(1, 5), "99999", nullptr},
+      {"row count just beyond the bound", 2, record_line(1, 5), "100000",
+       u8"[error] 検討点設定ファイル (GVRKNT.CAL) の 28 行目の検討点 2 の重量表の行数 (100000) が範囲外です。\n"
+       u8"範囲は 0～99999 です。"},
+      // 9 more lines than the rows would be 2147483656, no int.
+      {"row count, the largest integer", 2, record_line(1, 5), "2147483647",
+       u8"[error] 検討点設定ファイル (GVRKNT.CAL) の 28 行目の検討点 2 の重量表の行数 (2147483647) が範囲外です。\n"
+       u8"範囲は 0～99999 です。"},
       {"row count beyond the check-point count", 2, record_line(2, 5), "-3", nullptr},
   };
   for (const auto& c : cases) {
