@@ -6,6 +6,7 @@
 
 #include "model/block_file.h"
 #include "model/blocks_in_use.h"
+#include "model/cases_of_run.h"
 #include "model/condition_line_reader.h"
 #include "model/value_text.h"
 #include "model/wall_blocks.h"
@@ -65,6 +66,14 @@ class BlockCheck {
     if (value > limit) return;
     char fault[96];
     std::snprintf(fault, sizeof fault, "%s (%s) 以下", limit_name, ValueText(limit).text);
+    refuse(line, item, value, fault);
+  }
+  // A value that may not lie below `limit`, named `limit_name`.
+  void not_below(int line, const char* item, double value, const char* limit_name,
+                 double limit) const {
+    if (!(value < limit)) return;
+    char fault[96];
+    std::snprintf(fault, sizeof fault, "%s (%s) 未満", limit_name, ValueText(limit).text);
     refuse(line, item, value, fault);
   }
   // A count of cells, which the mean cell positions are divided by.
@@ -238,6 +247,24 @@ void check_fill_layers(const BlockCheck& check, const BoxBody& body,
   }
 }
 
+// Below R.W.L. a layer of a cellular or L-shaped block weighs its unit
+// weight there, and its buoyancy takes that weight less the submerged one:
+// the water its pores hold. A unit weight below the submerged one would be a
+// fill that pulls the block down under water and lightens its seismic
+// inertia, so it is refused wherever a computed case weighs the wall; equal
+// weights (a fill whose pores hold no water) are kept.
+void check_fill_below_water(const BlockCheck& check, const BoxBody& body) {
+  if (!find_cases_of_run().any()) return;
+  const double* below = body.part_values[FILL_UNIT_WEIGHT];
+  const double* submerged = body.part_values[FILL_UNIT_WEIGHT_SUBMERGED];
+  for (int layer = 0; layer < body.part_count; ++layer)
+    check.not_below(check.slot_line(FILL_VALUE_LINE + FILL_UNIT_WEIGHT),
+                    NumberedItem(fill_value_item(FILL_UNIT_WEIGHT), layer + 1).text,
+                    below[layer],
+                    NumberedItem(fill_value_item(FILL_UNIT_WEIGHT_SUBMERGED), layer + 1).text,
+                    submerged[layer]);
+}
+
 // ---- Block kinds ------------------------------------------------------------
 
 void check_rectangle(const BlockCheck& check, const RectangleLayout& rectangle) {
@@ -288,6 +315,7 @@ void check_box(const BlockCheck& check, const WallBlock& block) {
     check_fill_layers(check, block.box, CAISSON_FILL_VALUES);
   } else {
     check_fill_layers(check, block.box, SPLIT_FILL_VALUES);
+    check_fill_below_water(check, block.box);
   }
 }
 
@@ -324,6 +352,7 @@ void check_l_block(const BlockCheck& check, const WallBlock& block) {
   }
   check_buttress_spacings(check, l_block, inclined);
   check_fill_layers(check, l_block, SPLIT_FILL_VALUES);
+  check_fill_below_water(check, l_block);
 }
 
 // Its apparent unit weights are its weight over its box B x H x L, less the

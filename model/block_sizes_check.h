@@ -18,11 +18,14 @@
 //   a member the block does not have, such as a footing); the clear width of
 //   every cell above 0, and of a caisson with vertical haunches every cell
 //   across wider than its two haunches (2·kv); of every fill layer the
-//   thickness and the unit weights 0 or more;
+//   thickness and the unit weights 0 or more, and of a cellular block, when
+//   the run computes a case, the unit weight below R.W.L. no less than the
+//   submerged one (the buoyancy of the fill is their difference);
 // - L-shaped block: height, slab width and length above 0; every member size
 //   0 or more; with an inclined front wall an inclined part H - hv of 0.0001
 //   or more; the buttress spacings that the dimension drawing measures 0 or
-//   more; its fill layers as those of a cellular block;
+//   more; its fill layers as those of a cellular block, the unit weight
+//   below R.W.L. included;
 // - block given by weight: its weight W, solid volume V and box B x H x L
 //   above 0;
 // - catalogue-shape block: its own width, height and length, which the check

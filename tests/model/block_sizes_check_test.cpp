@@ -317,6 +317,75 @@ TEST_F(BlockSizesCheckTest, ZerosThatLeaveAPartOutAndValuesNotUsedAreAccepted) {
   }
 }
 
+// `slot` with the unit weights below R.W.L. (slot line 29) and the
+// submerged ones (slot line 31) of fill layers 1 and 2.
+Lines with_fill_weights(const Lines& slot, const char* below_1, const char* submerged_1,
+                        const char* below_2 = "20.0", const char* submerged_2 = "10.0") {
+  return values(slot, {{29, 0, below_1}, {31, 0, submerged_1}, {29, 1, below_2}, {31, 1, submerged_2}});
+}
+
+// Below R.W.L. a fill of a cellular or L-shaped block weighs its unit weight
+// there, and its buoyancy that weight less the submerged one (the water in
+// its pores): a unit weight below the submerged one is a fill that pulls
+// the block down under water. Refused when the run computes a case (here
+// L.W.L. ordinary); equal weights stay. The caisson weighs its fill with
+// one unit weight and takes its buoyancy from the water it displaces.
+TEST_F(BlockSizesCheckTest, FillLighterBelowWaterThanSubmergedIsRefusedWhenACaseIsComputed) {
+  const struct {
+    const char* label;
+    Lines slot;
+    int file_line;           // 0: accepted
+    const char8_t* message;  // what follows "1 番目のブロックの"
+  } cases[] = {
+      // Slot line 29 is file line 31.
+      {"cellular layer 1: 9.000 below 9.900", with_fill_weights(numbered(3), "9.000", "9.900"), 31,
+       u8"中詰め 1 層目の単位体積重量 (9) が 中詰め 1 層目の水中単位体積重量 (9.9) 未満です。"},
+      {"cellular layer 2: 9.89 below 9.9",
+       with_fill_weights(numbered(3), "20.0", "10.0", "9.89", "9.9"), 31,
+       u8"中詰め 2 層目の単位体積重量 (9.89) が 中詰め 2 層目の水中単位体積重量 (9.9) 未満です。"},
+      {"cellular layer 1: 0 below 9.9", with_fill_weights(numbered(3), "0", "9.9"), 31,
+       u8"中詰め 1 層目の単位体積重量 (0) が 中詰め 1 層目の水中単位体積重量 (9.9) 未満です。"},
+      {"L-shaped: 9 below 10", with_fill_weights(numbered(5), "9", "10"), 31,
+       u8"中詰め 1 層目の単位体積重量 (9) が 中詰め 1 層目の水中単位体積重量 (10) 未満です。"},
+      {"inclined front wall: 9 below 10", with_fill_weights(inclined_l_block(), "9", "10"), 31,
+       u8"中詰め 1 層目の単位体積重量 (9) が 中詰め 1 層目の水中単位体積重量 (10) 未満です。"},
+      {"cellular, equal weights", with_fill_weights(numbered(3), "9.9", "9.9", "0", "0"), 0, nullptr},
+      {"cellular 20.0 and 9.9", with_fill_weights(numbered(3), "20.0", "9.9"), 0, nullptr},
+      {"L-shaped, equal weights", with_fill_weights(numbered(5), "10", "10"), 0, nullptr},
+      // A layer beyond the L-shaped block's one fill layer is not read.
+      {"L-shaped layer 2 of 1", with_fill_weights(numbered(5), "20", "10", "1", "10"), 0, nullptr},
+      // Caisson: 2900 on line 29, 3100 on line 31, which it does not use.
+      {"caisson", numbered(2), 0, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    reset_design_model();
+    g_check_point_count = 1;
+    g_case_flags[0][0] = 1;
+    const RunOutcome outcome = read_both(block_file({c.slot}));
+    if (c.file_line != 0)
+      expect_refused(outcome, {refusal(c.file_line, c.message)});
+    else
+      EXPECT_EQ(outcome.exit_code, -100) << outcome.shown;
+  }
+}
+
+// A run that computes no case, and a block on no check point in use, keep
+// any fill weights. Slot 0 is a sound cellular block (63 lines from line 3),
+// slot 1 one whose fill is lighter below water: its slot line 29 is file
+// line 66 + 28 = 94.
+TEST_F(BlockSizesCheckTest, FillWeightsAreKeptWhereNoCaseWeighsTheWall) {
+  const std::string file = block_file({with_fill_weights(numbered(3), "20.0", "9.9"),
+                                       with_fill_weights(numbered(3), "9.000", "9.900")});
+  constexpr const char* ON_SLOTS_0_AND_1 = "1,1,0,0,0,0,0,0,0,0";
+  EXPECT_EQ(read_both(file, ON_SLOTS_0_AND_1).exit_code, -100);
+  g_case_flags[1][1] = 1;
+  EXPECT_EQ(read_both(file, "1,0,0,0,0,0,0,0,0,0", "0,1,0,0,0,0,0,0,0,0").exit_code, -100);
+  expect_refused(read_both(file, ON_SLOTS_0_AND_1),
+                 {utf8(u8"の 94 行目、2 番目のブロックの中詰め 1 層目の単位体積重量 (9) が "
+                       u8"中詰め 1 層目の水中単位体積重量 (9.9) 未満です。")});
+}
+
 // A rectangle of height -1.85 in slot 3, after a caisson (63 lines), a
 // polygon and a rectangle (37 lines each): slot 3 begins at line
 // 2 + 63 + 37 + 37 + 1 = 140, its height (slot line 25) is line 164.
