@@ -24,3 +24,19 @@ CasesOfRun find_cases_of_run() {
       if (g_recession_conditions.tide_enabled[tide] == 1) cases.wave_recession = true;
   return cases;
 }
+
+bool computes_case_number(int case_number) {
+  constexpr int RECESSION_CASE_FIRST = 4;
+  constexpr int TIDE_LWL = 0;
+  if (case_number < 0) return false;
+  if (case_number >= RECESSION_CASE_FIRST) {
+    const int tide = case_number - RECESSION_CASE_FIRST;
+    const RecessionConditions& recession = g_recession_conditions;
+    return recession.enabled == 1 && tide < COMPUTED_RECESSION_TIDES &&
+           recession.tide_enabled[tide] == 1;
+  }
+  const int tide = case_number / 2;
+  const int condition = case_number % 2;
+  if (tide == TIDE_LWL && find_cases_of_run().tide_sweep) return true;
+  return g_case_flags[tide][condition] == 1;
+}

@@ -35,6 +35,13 @@ struct CasesOfRun {
 // file is read.
 CasesOfRun find_cases_of_run();
 
+// Whether the run computes the case numbered `case_number` as the given
+// earth pressures number their cases: 0 L.W.L. ordinary, 1 L.W.L. seismic,
+// 2 H.W.L. ordinary, 3 H.W.L. seismic (the tide sweep computes 0 and 1 at
+// each of its levels), 4 to 7 the wave-recession design tides 0 to 3 (the
+// pass computes the first three). False for any other number.
+bool computes_case_number(int case_number);
+
 // The number of trial records a tide sweep with pitch `step` needs, from
 // L.W.L. up to H.W.L.: the whole steps between them plus two, 0 when it
 // visits no level (a pitch that is not positive never reaches H.W.L., an

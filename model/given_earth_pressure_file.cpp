@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "model/cases_of_run.h"
 #include "model/condition_line_reader.h"
 #include "model/design_model.h"
 #include "model/given_earth_pressures.h"
+#include "model/given_pressure_values_check.h"
 #include "model/input_file.h"
 
 namespace {
@@ -48,22 +50,26 @@ constexpr const char* ROW_FORMAT = "%lf,%lf,%lf,%lf\n";
 // Source 1: the number of levels, then one line per segment between two
 // levels: top level, bottom level, top intensity, bottom intensity.
 void read_intensities(ConditionLineReader& in, BlockReading& reading, EarthPressureInput& record,
-                      int point) {
+                      int point, bool checked) {
   in.read_exact_values("%d", &reading.level_count);
   in.check_count(reading.level_count, 1, MAX_GIVEN_SEGMENTS + 1,
                  PointItem(reading.case_index, point, "土圧強度の点数").text);
-  for (int k = 0; k < reading.level_count - 1; ++k)
+  for (int k = 0; k < reading.level_count - 1; ++k) {
     in.read_exact_values(ROW_FORMAT, &record.level[k][0], &record.level[k][1],
                          &record.intensity[k][0], &record.intensity[k][1]);
+    if (checked) check_given_segment(in, record, k, {reading.case_index, point});
+  }
 }
 
 // Source 2: one line with the vertical force, the horizontal force, the
 // moment of the vertical force and the moment of the horizontal force.
-void read_resultants(ConditionLineReader& in, EarthPressureInput& record) {
+void read_resultants(ConditionLineReader& in, const BlockReading& reading,
+                     EarthPressureInput& record, int point, bool checked) {
   double* resultant = record.resultant;
   in.read_exact_values(ROW_FORMAT, &resultant[RESULTANT_VERTICAL],
                        &resultant[RESULTANT_HORIZONTAL], &resultant[RESULTANT_VERTICAL_MOMENT],
                        &resultant[RESULTANT_HORIZONTAL_MOMENT]);
+  if (checked) check_given_resultants(in, record, {reading.case_index, point});
 }
 
 // A block, its case line read: the number of check points, then check
@@ -77,12 +83,16 @@ void read_case_block(ConditionLineReader& in, BlockReading& reading) {
   std::snprintf(item, sizeof item, "ケース %d の検討点数", reading.case_index);
   in.read_exact_values("%d", &reading.point_count);
   in.check_count(reading.point_count, 0, GIVEN_PRESSURE_CHECK_POINTS, item);
+  // The values a computed case takes at a check point in use are checked;
+  // the others are read and never used.
+  const bool case_computed = computes_case_number(reading.case_index);
   for (int point = 0; point < reading.point_count; ++point) {
     EarthPressureInput& record = g_dap_store[reading.case_index][point];
+    const bool checked = case_computed && point < g_check_point_count;
     if (reading.source == SOURCE_INTENSITIES)
-      read_intensities(in, reading, record, point);
+      read_intensities(in, reading, record, point, checked);
     else
-      read_resultants(in, record);
+      read_resultants(in, reading, record, point, checked);
   }
 }
 

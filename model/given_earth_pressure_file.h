@@ -6,6 +6,9 @@
 // intensities of every record are cleared first, whatever the source; for
 // a source other than 1 and 2 nothing is read. A missing file, a line that
 // does not hold exactly its values (a count line one whole number, a segment
-// or resultant line its four numbers) or a count beyond its table ends the
-// run with an "error" box naming the line, and status -1.
+// or resultant line its four numbers), a count beyond its table or, for a
+// case the run computes at a check point in use, a value no backfill can
+// exert (check_given_segment, check_given_resultants) ends the run with an
+// "error" box naming the line, and status -1. The condition file and the
+// check-point file must be read first.
 void read_given_earth_pressures();

@@ -217,6 +217,140 @@ TEST_F(GivenEarthPressureFileTest, IndicesAndCountsBeyondTheStoreAreRefused) {
   for (const RefusalCase& c : cases) expect_file_refused(c);
 }
 
+// Earth pressure pushes the wall from the top of the backfill down: a
+// segment whose bottom lies above its top (by 0.0001, the tolerance of the
+// earth-pressure levels, or more) holds nothing where it was meant to
+// press, and an intensity or a horizontal force below 0 pulls the wall.
+// Each turned a failing check into a passing one; refused in a case the run
+// computes (here H.W.L. seismic, case 3) at a check point in use (a to c).
+TEST_F(GivenEarthPressureFileTest, PressuresNoBackfillExertsAreRefusedInComputedCases) {
+  const RefusalCase cases[] = {
+      {1, "title\n3\n1\n2\n-2.500,8.500,29.82,51.06\n",
+       u8" の 5 行目のケース 3 の 1 番目の検討点の 1 番目の区間の下端の標高 (8.500) が"
+       u8"上端の標高 (-2.500) より高くなっています。\n区間は上端、下端の順に入力します。"},
+      // 0.0001 - 0.0 reaches the tolerance.
+      {1, "title\n3\n1\n2\n0.0,0.0001,1.0,2.0\n",
+       u8" の 5 行目のケース 3 の 1 番目の検討点の 1 番目の区間の下端の標高 (0.0001) が"
+       u8"上端の標高 (0.0) より高くなっています。"},
+      // The second segment of check point c (after a and b of one level).
+      {1, "title\n3\n3\n1\n1\n3\n3.0,1.0,0.0,5.5\n1.0,2.0,5.5,12.25\n",
+       u8" の 8 行目のケース 3 の 3 番目の検討点の 2 番目の区間の下端の標高 (2.0) が"
+       u8"上端の標高 (1.0) より高くなっています。"},
+      {1, "title\n3\n1\n2\n-2.500,-8.500,-29.82,-51.06\n",
+       u8" の 5 行目のケース 3 の 1 番目の検討点の 1 番目の区間の上端の土圧強度 (-29.82) が"
+       u8" 0 未満です。"},
+      {1, "title\n3\n1\n2\n3.0,1.0,0.0,-0.001\n",
+       u8" の 5 行目のケース 3 の 1 番目の検討点の 1 番目の区間の下端の土圧強度 (-0.001) が"
+       u8" 0 未満です。"},
+      // The file gives the vertical force first, the horizontal force second.
+      {2, "title\n3\n2\n9.000,33.590,63.003,31.841\n36.992,-138.055,258.942,277.986\n",
+       u8" の 5 行目のケース 3 の 2 番目の検討点の土圧水平力 (-138.055) が 0 未満です。"},
+  };
+  for (const RefusalCase& c : cases) {
+    reset_design_model();
+    g_check_point_count = 3;
+    g_case_flags[1][1] = 1;
+    expect_file_refused(c);
+  }
+}
+
+// What any backfill can exert stays: a segment without thickness, a rise
+// below the tolerance, intensities and a horizontal force of 0 (a check
+// point above the backfill), a vertical force and moments below 0 (a wall
+// friction of either sign).
+TEST_F(GivenEarthPressureFileTest, PressuresAnyBackfillCanExertAreRead) {
+  const struct {
+    int source;
+    const char* line;
+  } cases[] = {
+      {1, "3.0,3.0,5.0,5.0"},
+      {1, "3.0,3.00005,1.0,2.0"},
+      {1, "3.0,1.0,0.0,-0.0"},
+      {2, "-36.992,0.000,-258.942,-277.986"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    reset_design_model();
+    g_check_point_count = 3;
+    g_case_flags[1][1] = 1;
+    g_earth_pressure_source = c.source;
+    const std::string level_count = c.source == 1 ? "2\n" : "";
+    write_file("GVRDAP.CAL", "title\n3\n1\n" + level_count + c.line + "\n");
+    const RunOutcome outcome = run_catching_end([] { read_given_earth_pressures(); });
+    EXPECT_EQ(outcome.exit_code, -100) << outcome.shown;
+  }
+  EXPECT_EQ(g_dap_store[3][0].resultant[RESULTANT_VERTICAL], -36.992);
+}
+
+// The values of a case the run does not compute, or of a check point not in
+// use, are read and never used: they are not checked. The tide sweep
+// computes cases 0 and 1 at each of its levels; the wave-recession pass
+// computes design tides 0 to 2 (cases 4 to 6), never tide 3 (case 7).
+TEST_F(GivenEarthPressureFileTest, PressuresOfCasesAndCheckPointsNotComputedAreNotChecked) {
+  const struct {
+    const char* label;
+    void (*set_cases)();
+    int case_index;
+    bool refused;
+    int check_points_in_use = 2;
+  } cases[] = {
+      {"check point b not in use", [] { g_case_flags[1][1] = 1; }, 3, false, 1},
+      {"H.W.L. seismic only: case 2", [] { g_case_flags[1][1] = 1; }, 2, false},
+      {"H.W.L. seismic only: case 3", [] { g_case_flags[1][1] = 1; }, 3, true},
+      {"L.W.L. ordinary: case 0", [] { g_case_flags[0][0] = 1; }, 0, true},
+      {"flag 2 computes nothing", [] { g_case_flags[0][1] = 2; }, 1, false},
+      {"tide sweep: case 1",
+       [] {
+         g_sweep_enabled = 1;
+         g_sweep_step = 0.5;
+         g_lwl = 0.0;
+         g_hwl = 1.0;
+       },
+       1, true},
+      {"tide sweep: case 2",
+       [] {
+         g_sweep_enabled = 1;
+         g_sweep_step = 0.5;
+         g_lwl = 0.0;
+         g_hwl = 1.0;
+       },
+       2, false},
+      {"recession tide 0: case 4",
+       [] {
+         g_recession_conditions.enabled = 1;
+         g_recession_conditions.tide_enabled[0] = 1;
+       },
+       4, true},
+      {"recession tide 0 with the pass off: case 4",
+       [] { g_recession_conditions.tide_enabled[0] = 1; }, 4, false},
+      {"recession tide 3: case 7",
+       [] {
+         g_recession_conditions.enabled = 1;
+         g_recession_conditions.tide_enabled[3] = 1;
+       },
+       7, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    reset_design_model();
+    g_check_point_count = c.check_points_in_use;
+    c.set_cases();
+    // Check point b with a horizontal force below 0.
+    const std::string file = "title\n" + std::to_string(c.case_index) +
+                             "\n2\n1.0,0.0,3.0,4.0\n1.0,-2.0,3.0,4.0\n";
+    g_earth_pressure_source = 2;
+    write_file("GVRDAP.CAL", file);
+    const RunOutcome outcome = run_catching_end([] { read_given_earth_pressures(); });
+    if (c.refused) {
+      expect_refused(outcome, {utf8(u8"の 5 行目のケース ") + std::to_string(c.case_index) +
+                               utf8(u8" の 2 番目の検討点の土圧水平力 (-2.0) が 0 未満です。")});
+    } else {
+      EXPECT_EQ(outcome.exit_code, -100) << outcome.shown;
+      EXPECT_EQ(g_dap_store[c.case_index][1].resultant[RESULTANT_HORIZONTAL], -2.0);
+    }
+  }
+}
+
 TEST_F(GivenEarthPressureFileTest, MissingFileIsRefusedWhenTheSourceAsksForIt) {
   for (int source : {1, 2}) {
     g_earth_pressure_source = source;
