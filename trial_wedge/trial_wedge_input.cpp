@@ -8,6 +8,8 @@
 #include "model/input_file.h"
 #include "model/plane_geometry.h"
 #include "model/value_faults.h"
+#include "platform/line_reader.h"
+#include "trial_wedge/wedge_search.h"
 
 TrialWedgeInput g_trial_wedge_input;
 SurfacePoint g_surface_points[SURFACE_POINT_CAPACITY];
@@ -16,6 +18,7 @@ namespace {
 
 constexpr const char* INPUT_FILE = "kusabi.dat";
 constexpr const char* INPUT_FILE_TITLE = "KUSABI.DAT";
+constexpr int WALL_ANGLE_LINE = 3;
 
 // Refuses a size or unit weight of 0 or less on the line just read: the
 // water level, the drawing scale and Hw/H need H, the result page's lever
@@ -25,6 +28,22 @@ void require_positive(const ConditionLineReader& lines, const char* item, double
   char what[256];
   std::snprintf(what, sizeof what, "の%s (%1.3lf) が 0 以下です。", item, value);
   lines.refuse_line(what);
+}
+
+// Refuses a wall angle α that leaves no trial angle: the failure lines run
+// from ω 25 up to below 90 + α, none for α of -65 and less, and a search
+// without a trial would report an earth pressure of 0. α is shown as
+// `angle_line` (line 3) gives it.
+void require_trial_angle(const char* angle_line, double wall_angle) {
+  if (trial_angle_limit(wall_angle) > FIRST_TRIAL_ANGLE) return;
+  char shown[SHOWN_VALUE_SIZE];
+  show_line_value(shown, angle_line, 0, wall_angle);
+  char what[256];
+  std::snprintf(what, sizeof what,
+                "の壁面傾斜角 α (%s) では試行するすべり角 ω がありません。\n"
+                "試行するすべり角 ω は %d 度以上 90 + α 度未満です。",
+                shown, FIRST_TRIAL_ANGLE);
+  refuse_file_line(INPUT_FILE_TITLE, WALL_ANGLE_LINE, what);
 }
 
 }  // namespace
@@ -45,12 +64,16 @@ void read_trial_wedge_input() {
   lines.read_exact_values("%lf", &input.base_width);
   require_positive(lines, "壁の幅 B", input.base_width);
   lines.read_exact_values("%lf", &input.wall_angle);
+  char angle_line[LINE_BUFFER_SIZE];
+  std::snprintf(angle_line, sizeof angle_line, "%s", lines.line());
   lines.read_exact_values("%lf", &input.wall_friction);
   lines.read_exact_values("%d", &input.friction_from_wedge);
   if (input.friction_from_wedge == 1) {
     input.wall_angle = 0.0;
     input.wall_friction = 0.0;
   }
+  // α counts only once line 5 has said whether it is used.
+  require_trial_angle(angle_line, input.wall_angle);
   lines.read_exact_values("%lf", &input.friction_angle);
   // No soil has a friction angle below 0 or of 90 degrees and more; the
   // earth pressure of each wedge turns on ω - φ. δ keeps any sign.

@@ -46,8 +46,10 @@ void reset_trial_wedge_input();
 // design files are: a missing line, a line that does not hold exactly its
 // values (the count, a number of each, an integer on line 5), a non-blank
 // line after line 30, a wall height H, wall width B, γ or γ' of 0 or less,
-// a friction angle φ below 0 or of 90 and above, and a seismic coefficient
-// Kh below 0 (each named as written in its line; δ keeps any sign). Every end here has exit code 1 and leaves
+// a wall angle α that leaves no trial angle ω (-65 and less, checked after
+// line 5, so that switch 1 keeps any α), a friction angle φ below 0 or of 90
+// and above, and a seismic coefficient Kh below 0 (each named as written in
+// its line; δ keeps any sign). Every end here has exit code 1 and leaves
 // "mode.flg" untouched.
 void read_trial_wedge_input();
 

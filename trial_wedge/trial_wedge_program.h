@@ -4,7 +4,12 @@
 // face of a deep-mixing wall by the trial wedge method, from "kusabi.dat".
 
 // Reads the input, runs the wedge search and writes the result file, the
-// CSV table and the report with its drawing.
+// CSV table and the report with its drawing. A search in which no failure
+// line met the ground surface (no ground point after the wall top, or a
+// ground that ends before every line) has no earth pressure: the run ends
+// with an "error" box naming KUSABI.DAT and writes nothing. A search whose
+// lines met the ground keeps its result, whatever its Pa. A wall angle α
+// that leaves no trial angle is refused when the file is read.
 void run_trial_wedge();
 
 // The entry: a window titled "深層混合" that is never shown, the run, then

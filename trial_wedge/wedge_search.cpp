@@ -11,6 +11,7 @@
 
 TrialRow g_trials[TRIAL_ROW_CAPACITY];
 int g_trial_count = 0;
+int g_ground_trial_count = 0;
 double g_pa_by_angle[ANGLE_TABLE_SIZE];
 double g_seismic_angle = 0.0;
 CriticalWedge g_critical_wedge;
@@ -147,6 +148,7 @@ void run_trial(int omega, double* friction) {
     add_trial_row(row);
     return;
   }
+  ++g_ground_trial_count;
 
   WedgePolygon upper{};
   WedgePolygon lower{};
@@ -187,6 +189,7 @@ void run_trial(int omega, double* friction) {
 void reset_wedge_search() {
   std::memset(g_trials, 0, sizeof g_trials);
   g_trial_count = 0;
+  g_ground_trial_count = 0;
   std::memset(g_pa_by_angle, 0, sizeof g_pa_by_angle);
   g_seismic_angle = 0.0;
   std::memset(&g_critical_wedge, 0, sizeof g_critical_wedge);

@@ -12,7 +12,9 @@ inline constexpr int ANGLE_TABLE_SIZE = 90;  // Pa by angle, 0 .. 89 degrees
 inline constexpr int FIRST_TRIAL_ANGLE = 25;
 
 // One trial, in increasing ω. A trial whose failure line meets no ground
-// segment, or whose Pa has no finite value, keeps its ω with zeros.
+// segment, or whose Pa has no finite value, keeps its ω with zeros. A run in
+// which no failure line meets the ground is refused after the search
+// (trial_wedge_program.h).
 struct TrialRow {
   int omega;          // degrees
   double pa;          // kN/m
@@ -39,6 +41,9 @@ struct CriticalWedge {
 
 extern TrialRow g_trials[TRIAL_ROW_CAPACITY];
 extern int g_trial_count;
+// Trials whose failure line met a ground segment, also those without a
+// finite Pa. With none the search found no wedge at all.
+extern int g_ground_trial_count;
 // Pa of the trial at each angle; 0 where no trial was made.
 extern double g_pa_by_angle[ANGLE_TABLE_SIZE];
 // θ = atan(Kh) in degrees to 3 decimals when Kh > 0.0001, else 0.
@@ -48,7 +53,8 @@ extern CriticalWedge g_critical_wedge;
 // the last trial whose failure line met the ground (0 before any).
 extern double g_last_trial_friction;
 
-// Clears the trial rows, the Pa table and the critical wedge.
+// Clears the trial rows, the count of trials on the ground, the Pa table and
+// the critical wedge.
 void reset_wedge_search();
 
 // δ from the wedge, in degrees to 3 decimals: the slope from wedge vertex 0
@@ -59,7 +65,8 @@ double compute_wedge_friction(double top_x, double top_y, double next_x,
                               const WedgePoint& hit, double previous);
 
 // The last angle tried plus one: 90 when α >= 0, else 90 + α truncated
-// toward zero (α = -10.7 gives 80).
+// toward zero (α = -10.7 gives 80). α of -65 and less leaves no angle from
+// FIRST_TRIAL_ANGLE on; the input refuses it when it is read.
 int trial_angle_limit(double wall_angle);
 
 // Runs the search over the input read (`g_trial_wedge_input`,

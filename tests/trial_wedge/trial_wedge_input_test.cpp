@@ -310,6 +310,43 @@ TEST_F(TrialWedgeInputTest, SeismicCoefficientBelowZeroIsRefused) {
   }
 }
 
+// The failure lines run from ω 25 up to below 90 + α (α truncated): α -65
+// and less leaves no angle, and the search would write Pa 0 for the wall.
+// Line 3 is refused as written, once line 5 has said that α is used; with
+// the switch at 1 α becomes 0 and any α on line 3 is read.
+TEST_F(TrialWedgeInputTest, WallAngleThatLeavesNoTrialAngleIsRefused) {
+  struct Case {
+    const char* written;
+    const char8_t* message;
+  };
+  const Case refused[] = {
+      {"-70", u8"KUSABI.DAT の 3 行目の壁面傾斜角 α (-70) では試行するすべり角 ω がありません。\n"
+              u8"試行するすべり角 ω は 25 度以上 90 + α 度未満です。"},
+      // 90 - 65 = 25: the first angle is already the limit.
+      {"-65.0", u8"KUSABI.DAT の 3 行目の壁面傾斜角 α (-65.0) では試行するすべり角 ω がありません。\n"
+                u8"試行するすべり角 ω は 25 度以上 90 + α 度未満です。"},
+      // Truncated to -65, limit 25.
+      {"-65.9", u8"KUSABI.DAT の 3 行目の壁面傾斜角 α (-65.9) では試行するすべり角 ω がありません。\n"
+                u8"試行するすべり角 ω は 25 度以上 90 + α 度未満です。"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.written);
+    expect_refused_with(read_example_with_line(3, c.written), c.message);
+  }
+  // -64.9 is truncated to -64: limit 26, ω 25 is tried.
+  reset_trial_wedge_input();
+  EXPECT_EQ(read_example_with_line(3, "-64.9").exit_code, -100);  // the read returned
+  EXPECT_EQ(g_trial_wedge_input.wall_angle, -64.9);
+
+  std::vector<std::string> lines = example_lines();
+  lines[2] = "-70";
+  lines[4] = "1";
+  write_file("kusabi.dat", joined(lines));
+  reset_trial_wedge_input();
+  read_trial_wedge_input();
+  EXPECT_EQ(g_trial_wedge_input.wall_angle, 0.0);
+}
+
 // The front end may write the name in capitals.
 TEST_F(TrialWedgeInputTest, FindsTheFileInAnyCase) {
   write_file("KUSABI.DAT", kusabi_dat_text(level_ground_wall()));

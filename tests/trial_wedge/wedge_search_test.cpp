@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "tests/trial_wedge/trial_wedge_data.h"
@@ -158,27 +159,75 @@ struct AngleLimitCase {
   int trials;
 };
 
-// Angles 25 up to the limit 90 for α >= 0, else 90 + α truncated.
+// Angles 25 up to the limit 90 for α >= 0, else 90 + α truncated. α is set
+// in the record after reading: the file refuses α of -65 and less (no
+// angle left), the search itself just makes no trial.
 TEST_F(WedgeSearchTest, WallAngleLimitsTheTrialAngles) {
   const AngleLimitCase cases[] = {
       {0.0, 65},     // 25 .. 89
       {-10.7, 55},   // limit 90 - 10 = 80: 25 .. 79
       {-20.0, 45},   // limit 70: 25 .. 69
+      {-64.9, 1},    // limit 90 - 64 = 26: 25 only
       {-65.0, 0},    // limit 25: none
       {-200.0, 0},   // far below -90: none
   };
   for (const AngleLimitCase& c : cases) {
     SCOPED_TRACE(c.wall_angle);
     reset_wedge_search();
-    WedgeData data = level_ground_wall();
-    data.wall_angle = c.wall_angle;
-    search(data);
+    read_data(level_ground_wall());
+    g_trial_wedge_input.wall_angle = c.wall_angle;
+    run_wedge_search();
     EXPECT_EQ(g_trial_count, c.trials);
+    EXPECT_EQ(trial_angle_limit(c.wall_angle) <= FIRST_TRIAL_ANGLE, c.trials == 0);
     if (c.trials > 0) {
       EXPECT_EQ(g_trials[0].omega, 25);
       EXPECT_EQ(g_trials[c.trials - 1].omega, 24 + c.trials);
     }
   }
+}
+
+struct GroundTrialCase {
+  const char* what;
+  WedgeData data;
+  int ground_trials;
+};
+
+WedgeData with_surface(WedgeData data, std::vector<SurfacePoint> surface) {
+  data.surface = std::move(surface);
+  return data;
+}
+
+// The trials whose failure line meets a ground segment are counted, those
+// without a finite Pa included; every trial keeps its row. The line at ω
+// meets the level ground y = 0 at x = 14 cot ω.
+TEST_F(WedgeSearchTest, CountsTheTrialsWhoseFailureLineMeetsTheGround) {
+  WedgeData no_finite_pa = with_surface(level_ground_wall(),
+                                        {{0, -14, 0}, {0, 0, 0}, {0.25, 0, 10}});
+  // cos((89 - 30 - 89 - 60)°) = cos(-90°): ω 89 has no finite Pa.
+  no_finite_pa.wall_friction = 89.0;
+  no_finite_pa.wall_angle = 60.0;
+  const GroundTrialCase cases[] = {
+      // 14 cot 25° = 30.02 lies within (0,0)-(80,0): every trial.
+      {"ground to 80", level_ground_wall(), 65},
+      // 14 cot 54° = 10.17 passes (10,0), 14 cot 55° = 9.80 meets: 55 .. 89.
+      {"ground to 10", with_surface(level_ground_wall(), {{0, -14, 0}, {0, 0, 0}, {10, 0, 10}}),
+       35},
+      // Point 2 at the origin: only the back face, which every line leaves.
+      {"no ground after the wall top",
+       with_surface(level_ground_wall(), {{0, -14, 0}, {0, 0, 0}, {0, 0, 10}, {80, 0, 10}}), 0},
+      // 14 cot 89° = 0.244 meets (0,0)-(0.25,0), 14 cot 88° = 0.489 does not.
+      {"only ω 89, without a finite Pa", no_finite_pa, 1},
+  };
+  for (const GroundTrialCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset_wedge_search();
+    search(c.data);
+    EXPECT_EQ(g_trial_count, 65);
+    EXPECT_EQ(g_ground_trial_count, c.ground_trials);
+  }
+  expect_zero_row(89);  // the last case
+  reset_wedge_search();
+  EXPECT_EQ(g_ground_trial_count, 0);
 }
 
 struct ThresholdCase {
