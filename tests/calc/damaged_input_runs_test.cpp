@@ -29,6 +29,7 @@ using Lines = std::vector<std::string>;
 
 constexpr const char* CAISSON = "caisson_quay_wall";
 constexpr const char* GIVEN_INTENSITIES = "all_block_kinds/given_intensities";
+constexpr const char* GIVEN_RESULTANTS = "all_block_kinds/given_resultants";
 constexpr const char* CLAY_AND_SCP = "clay_and_scp_ground";
 
 // The lines of a data file of the scratch directory (CR LF line ends).
@@ -265,6 +266,22 @@ TEST_F(DamagedInputRunTest, HarmlessVariationsStillRunToStatusZero) {
          replace_line("gvrknt.cal", 32, "10.000,10.000,10.000,10.000,0.000,0.000,0.000,0.000")();
          replace_line("gvrknt.cal", 34, "3.000,-2.000,-2.000,-12.000,0.000,0.000,0.000,0.000")();
        }},
+      // Given pressures any backfill can exert (line 37: the third segment
+      // of check point c, H.W.L. seismic; line 15: check point b): a
+      // segment without thickness, intensities of 0, a horizontal force of
+      // 0 with a vertical force and moments below 0.
+      {"given segment without thickness", GIVEN_INTENSITIES,
+       replace_line("GVRDAP.CAL", 37, "-2.500,-2.500,29.82,29.82")},
+      {"given intensities 0", GIVEN_INTENSITIES,
+       replace_line("GVRDAP.CAL", 37, "-2.500,-8.500,0.00,0.00")},
+      {"given horizontal force 0, vertical force below 0", GIVEN_RESULTANTS,
+       replace_line("GVRDAP.CAL", 15, "-36.992,0.000,-258.942,-277.986")},
+      // The cellular block's fill 中詰石 (line 94) as heavy below R.W.L. as
+      // its submerged weight 9.900: a fill without buoyancy.
+      {"fill weight equal to its submerged weight", GIVEN_INTENSITIES,
+       replace_line("gvrblk.cal", 94, "9.900,0.000,0.000,0.000,0.000,0.000,0.000,0.000")},
+      // 500 rows of the weight table of check point b (line 28).
+      {"row count 500", CAISSON, replace_line("gvrknt.cal", 28, "500")},
   };
   for (const AcceptedRun& c : cases) {
     SCOPED_TRACE(c.label);
@@ -353,6 +370,12 @@ TEST_F(DamagedInputRunTest, TheSweepTablesCarryAVariantThatDoesNotStandAsNotComp
 // before the report.
 TEST_F(DamagedInputRunTest, DesignFilesNoWallCanHaveAreRefused) {
   expect_every_design_file_refused(run_main_calculator, "GVR00SKJ.PDT");
+}
+
+// Given earth pressures that no backfill exerts are refused as the main
+// calculator and the input check list read them.
+TEST_F(DamagedInputRunTest, GivenEarthPressuresNoBackfillExertsAreRefused) {
+  expect_every_design_file_refused(run_main_calculator, "GVR00SKJ.PDT", REFUSED_GIVEN_PRESSURE_FILES);
 }
 
 // A drawing option that is no whole number would leave the pages upright

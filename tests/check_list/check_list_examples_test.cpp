@@ -85,4 +85,10 @@ TEST_F(ExampleRunTest, DesignFilesNoWallCanHaveAreRefused) {
   expect_every_design_file_refused(check_list_win_main, "GVRZINDT.PDT");
 }
 
+// Given earth pressures that no backfill exerts are refused as the main
+// calculator and the input check list read them.
+TEST_F(ExampleRunTest, GivenEarthPressuresNoBackfillExertsAreRefused) {
+  expect_every_design_file_refused(check_list_win_main, "GVRZINDT.PDT", REFUSED_GIVEN_PRESSURE_FILES);
+}
+
 }  // namespace

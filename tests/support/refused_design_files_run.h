@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "model/design_model.h"
@@ -98,6 +99,46 @@ inline const RefusedDesignFile REFUSED_DESIGN_FILES[] = {
      "3.000,12.000,0.000,0.000,0.000,0.000,0.000,0.000",
      u8"[error] 検討点設定ファイル (GVRKNT.CAL) の 34 行目の検討点 2 の土圧作用点 2 の標高 (12.000) が"
      u8"土圧作用点 1 の標高 (3.000) より高くなっています。\n土圧作用点は上から順に入力します。"},
+    // Line 94, the unit weight below R.W.L. of the first fill layer 中詰石 of
+    // the cellular block (slot line 29 of the block on lines 66 to 128):
+    // 9.000 instead of 20.000, below its submerged weight 9.900 on line 96.
+    // The fill's buoyancy of "FKVV_201.PFM" turned to -0.900 per m3 (subtotal
+    // 752.349 to -67.041), and the failing seismic sliding check of
+    // "M_ANT3B.PFM", 0.983 < 1.00, read 1.081.
+    {"fill lighter below water than submerged", "all_block_kinds/given_intensities",
+     "gvrblk.cal", 94, "9.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000",
+     u8"[error] ブロック設定ファイル (GVRBLK.CAL) の 94 行目、2 番目のブロックの中詰め 1 層目の"
+     u8"単位体積重量 (9) が 中詰め 1 層目の水中単位体積重量 (9.9) 未満です。"},
+    // Line 28, the weight-table row count of check point b: 2147483647 rows
+    // and the 9 fixed lines of "M_BKV0B.PFM" stated -2147483640 lines.
+    {"row count 2147483647", "caisson_quay_wall", "gvrknt.cal", 28, "2147483647",
+     u8"[error] 検討点設定ファイル (GVRKNT.CAL) の 28 行目の検討点 2 の重量表の行数 (2147483647) "
+     u8"が範囲外です。\n範囲は 0～99999 です。"},
+};
+
+// Given earth pressures that no backfill exerts, which the main calculator
+// and the input check list read ("GVRDAP.CAL"; the drawing programs do not).
+inline const RefusedDesignFile REFUSED_GIVEN_PRESSURE_FILES[] = {
+    // Line 37, the third segment of check point c of the H.W.L. seismic case
+    // (case 3), its bottom 8.500 instead of -8.500: the failing sliding
+    // check "0.907 ＜1.00" of "M_ANT3C.PFM" read "1.276 ≧1.00".
+    {"segment bottom above its top", "all_block_kinds/given_intensities", "GVRDAP.CAL", 37,
+     "-2.500,8.500,29.82,51.06",
+     u8"[error] 土圧入力ファイル (GVRDAP.CAL) の 37 行目のケース 3 の 3 番目の検討点の 3 番目の区間の"
+     u8"下端の標高 (8.500) が上端の標高 (-2.500) より高くなっています。\n"
+     u8"区間は上端、下端の順に入力します。"},
+    // The same line with every value negated: the check read "2.363 ≧1.00".
+    {"intensities below 0", "all_block_kinds/given_intensities", "GVRDAP.CAL", 37,
+     "-2.500,-8.500,-29.82,-51.06",
+     u8"[error] 土圧入力ファイル (GVRDAP.CAL) の 37 行目のケース 3 の 3 番目の検討点の 3 番目の区間の"
+     u8"上端の土圧強度 (-29.82) が 0 未満です。"},
+    // Line 15, check point b of case 3: the horizontal force, the second
+    // value, -138.055 instead of 138.055; the failing "0.942 ＜1.00" of
+    // "M_ANT3B.PFM" read "34.223 ≧1.00".
+    {"horizontal force below 0", "all_block_kinds/given_resultants", "GVRDAP.CAL", 15,
+     "36.992,-138.055,258.942,277.986",
+     u8"[error] 土圧入力ファイル (GVRDAP.CAL) の 15 行目のケース 3 の 2 番目の検討点の"
+     u8"土圧水平力 (-138.055) が 0 未満です。"},
 };
 
 // Runs `program_body` (a program's main body) on the damaged data set,
@@ -114,10 +155,13 @@ inline RunOutcome run_on_refused_design_file(const RefusedDesignFile& data,
   return outcome;
 }
 
-// Runs `program_body` on every refused design file: each is refused with
-// exactly its box, and the program's page list `page_list` is not written.
-inline void expect_every_design_file_refused(void (*program_body)(), const char* page_list) {
-  for (const RefusedDesignFile& data : REFUSED_DESIGN_FILES) {
+// Runs `program_body` on every refused design file of `files`: each is
+// refused with exactly its box, and the program's page list `page_list` is
+// not written.
+inline void expect_every_design_file_refused(
+    void (*program_body)(), const char* page_list,
+    std::span<const RefusedDesignFile> files = REFUSED_DESIGN_FILES) {
+  for (const RefusedDesignFile& data : files) {
     SCOPED_TRACE(data.label);
     const RunOutcome outcome = run_on_refused_design_file(data, program_body);
     const std::string refusal = utf8(data.refusal);
