@@ -282,6 +282,14 @@ TEST_F(GivenEarthPressureFileTest, PressuresAnyBackfillCanExertAreRead) {
   EXPECT_EQ(g_dap_store[3][0].resultant[RESULTANT_VERTICAL], -36.992);
 }
 
+// A sweep from L.W.L. 0.0 to H.W.L. 1.0 by 0.5, with no case flag set.
+void start_tide_sweep() {
+  g_sweep_enabled = 1;
+  g_sweep_step = 0.5;
+  g_lwl = 0.0;
+  g_hwl = 1.0;
+}
+
 // The values of a case the run does not compute, or of a check point not in
 // use, are read and never used: they are not checked. The tide sweep
 // computes cases 0 and 1 at each of its levels; the wave-recession pass
@@ -299,22 +307,8 @@ TEST_F(GivenEarthPressureFileTest, PressuresOfCasesAndCheckPointsNotComputedAreN
       {"H.W.L. seismic only: case 3", [] { g_case_flags[1][1] = 1; }, 3, true},
       {"L.W.L. ordinary: case 0", [] { g_case_flags[0][0] = 1; }, 0, true},
       {"flag 2 computes nothing", [] { g_case_flags[0][1] = 2; }, 1, false},
-      {"tide sweep: case 1",
-       [] {
-         g_sweep_enabled = 1;
-         g_sweep_step = 0.5;
-         g_lwl = 0.0;
-         g_hwl = 1.0;
-       },
-       1, true},
-      {"tide sweep: case 2",
-       [] {
-         g_sweep_enabled = 1;
-         g_sweep_step = 0.5;
-         g_lwl = 0.0;
-         g_hwl = 1.0;
-       },
-       2, false},
+      {"tide sweep: case 1", start_tide_sweep, 1, true},
+      {"tide sweep: case 2", start_tide_sweep, 2, false},
       {"recession tide 0: case 4",
        [] {
          g_recession_conditions.enabled = 1;
