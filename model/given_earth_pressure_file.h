@@ -9,6 +9,7 @@
 // or resultant line its four numbers), a count beyond its table or, for a
 // case the run computes at a check point in use, a value no backfill can
 // exert (check_given_segment, check_given_resultants) ends the run with an
-// "error" box naming the line, and status -1. The condition file and the
-// check-point file must be read first.
+// "error" box naming the line, and status -1. The condition file, which
+// sets the cases of the run and the number of check points in use, must be
+// read first.
 void read_given_earth_pressures();
