@@ -30,6 +30,8 @@ struct BlockReading {
   int case_index = 0;
   int point_count = 0;
   int level_count = 0;
+  // The line of the case line of each computed case given so far (0 none).
+  int case_line[GIVEN_PRESSURE_CASES] = {};
 };
 
 // Names a count of a check point's part of a block in messages.
@@ -54,10 +56,12 @@ void read_intensities(ConditionLineReader& in, BlockReading& reading, EarthPress
   in.read_exact_values("%d", &reading.level_count);
   in.check_count(reading.level_count, 1, MAX_GIVEN_SEGMENTS + 1,
                  PointItem(reading.case_index, point, "土圧強度の点数").text);
-  for (int k = 0; k < reading.level_count - 1; ++k) {
+  const int segment_count = reading.level_count - 1;
+  GivenSegmentsCheck segments_check(in, record, {reading.case_index, point}, segment_count);
+  for (int k = 0; k < segment_count; ++k) {
     in.read_exact_values(ROW_FORMAT, &record.level[k][0], &record.level[k][1],
                          &record.intensity[k][0], &record.intensity[k][1]);
-    if (checked) check_given_segment(in, record, k, {reading.case_index, point});
+    if (checked) segments_check.check(k);
   }
 }
 
@@ -72,6 +76,13 @@ void read_resultants(ConditionLineReader& in, const BlockReading& reading,
   if (checked) check_given_resultants(in, record, {reading.case_index, point});
 }
 
+// A computed case has one block: a second one would replace the first.
+void check_case_given_once(const ConditionLineReader& in, BlockReading& reading) {
+  int& first_line = reading.case_line[reading.case_index];
+  if (first_line != 0) refuse_case_given_twice(in, reading.case_index, first_line);
+  first_line = in.line_number();
+}
+
 // A block, its case line read: the number of check points, then check
 // points 0, 1, 2 ... in order. Every line of a block is required; a count
 // line holds one whole number and nothing else, since it tells how many
@@ -79,13 +90,14 @@ void read_resultants(ConditionLineReader& in, const BlockReading& reading,
 void read_case_block(ConditionLineReader& in, BlockReading& reading) {
   in.scan_exact_values("%d", &reading.case_index);
   in.check_count(reading.case_index, 0, GIVEN_PRESSURE_CASES - 1, "ケース番号");
+  // The values a computed case takes at a check point in use are checked;
+  // the others are read and never used.
+  const bool case_computed = computes_case_number(reading.case_index);
+  if (case_computed) check_case_given_once(in, reading);
   char item[64];
   std::snprintf(item, sizeof item, "ケース %d の検討点数", reading.case_index);
   in.read_exact_values("%d", &reading.point_count);
   in.check_count(reading.point_count, 0, GIVEN_PRESSURE_CHECK_POINTS, item);
-  // The values a computed case takes at a check point in use are checked;
-  // the others are read and never used.
-  const bool case_computed = computes_case_number(reading.case_index);
   for (int point = 0; point < reading.point_count; ++point) {
     EarthPressureInput& record = g_dap_store[reading.case_index][point];
     const bool checked = case_computed && point < g_check_point_count;

@@ -7,8 +7,9 @@
 // a source other than 1 and 2 nothing is read. A missing file, a line that
 // does not hold exactly its values (a count line one whole number, a segment
 // or resultant line its four numbers), a count beyond its table or, for a
-// case the run computes at a check point in use, a value no backfill can
-// exert (check_given_segment, check_given_resultants) ends the run with an
+// case the run computes, a second block of the case or, at a check point in
+// use, values no backfill can exert or that contradict themselves
+// (GivenSegmentsCheck, check_given_resultants) end the run with an
 // "error" box naming the line, and status -1. The condition file, which
 // sets the cases of the run and the number of check points in use, must be
 // read first.

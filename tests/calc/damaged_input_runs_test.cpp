@@ -267,15 +267,36 @@ TEST_F(DamagedInputRunTest, HarmlessVariationsStillRunToStatusZero) {
          replace_line("gvrknt.cal", 34, "3.000,-2.000,-2.000,-12.000,0.000,0.000,0.000,0.000")();
        }},
       // Given pressures any backfill can exert (line 37: the third segment
-      // of check point c, H.W.L. seismic; line 15: check point b): a
-      // segment without thickness, intensities of 0, a horizontal force of
-      // 0 with a vertical force and moments below 0.
-      {"given segment without thickness", GIVEN_INTENSITIES,
-       replace_line("GVRDAP.CAL", 37, "-2.500,-2.500,29.82,29.82")},
+      // of check point c, H.W.L. seismic; line 15: check point b):
+      // intensities of 0, a horizontal force and its moment of 0 with a
+      // vertical force and its moment below 0.
       {"given intensities 0", GIVEN_INTENSITIES,
        replace_line("GVRDAP.CAL", 37, "-2.500,-8.500,0.00,0.00")},
       {"given horizontal force 0, vertical force below 0", GIVEN_RESULTANTS,
-       replace_line("GVRDAP.CAL", 15, "-36.992,0.000,-258.942,-277.986")},
+       replace_line("GVRDAP.CAL", 15, "-36.992,0.000,-258.942,0.000")},
+      // Given segments that agree with themselves, at check point b of case
+      // 3 (lines 31 to 33; its column of "gvrknt.cal" runs from 3.000 to
+      // -2.500) and check point c (lines 34 to 37): segments meeting within
+      // 0.0001, a segment without thickness between two that meet, segments
+      // reaching beyond the column, a check point given no segment.
+      {"given segments meeting within 0.0001", GIVEN_INTENSITIES,
+       replace_line("GVRDAP.CAL", 33, "0.60005,-2.500,26.77,42.37")},
+      {"given segment without thickness between two", GIVEN_INTENSITIES,
+       [] {
+         replace_line("GVRDAP.CAL", 34, "5")();
+         replace_line("GVRDAP.CAL", 36, "0.600,-2.500,26.77,42.37\r\n-2.500,-2.500,29.82,29.82")();
+       }},
+      {"given segments beyond the column", GIVEN_INTENSITIES,
+       [] {
+         replace_line("GVRDAP.CAL", 32, "4.000,0.600,4.07,21.67")();
+         replace_line("GVRDAP.CAL", 33, "0.600,-3.000,26.77,42.37")();
+       }},
+      {"check point given no segment", GIVEN_INTENSITIES,
+       [] {
+         replace_line("GVRDAP.CAL", 31, "1")();
+         delete_line("GVRDAP.CAL", 33)();
+         delete_line("GVRDAP.CAL", 32)();
+       }},
       // The cellular block's fill 中詰石 (line 94) as heavy below R.W.L. as
       // its submerged weight 9.900: a fill without buoyancy.
       {"fill weight equal to its submerged weight", GIVEN_INTENSITIES,

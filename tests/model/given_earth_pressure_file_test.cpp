@@ -256,8 +256,8 @@ TEST_F(GivenEarthPressureFileTest, PressuresNoBackfillExertsAreRefusedInComputed
 
 // What any backfill can exert stays: a segment without thickness, a rise
 // below the tolerance, intensities and a horizontal force of 0 (a check
-// point above the backfill), a vertical force and moments below 0 (a wall
-// friction of either sign).
+// point above the backfill), a vertical force and its moment below 0 (a
+// wall friction of either sign), a moment of the horizontal force of 0.
 TEST_F(GivenEarthPressureFileTest, PressuresAnyBackfillCanExertAreRead) {
   const struct {
     int source;
@@ -266,7 +266,7 @@ TEST_F(GivenEarthPressureFileTest, PressuresAnyBackfillCanExertAreRead) {
       {1, "3.0,3.0,5.0,5.0"},
       {1, "3.0,3.00005,1.0,2.0"},
       {1, "3.0,1.0,0.0,-0.0"},
-      {2, "-36.992,0.000,-258.942,-277.986"},
+      {2, "-36.992,0.000,-258.942,0.000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -280,6 +280,134 @@ TEST_F(GivenEarthPressureFileTest, PressuresAnyBackfillCanExertAreRead) {
     EXPECT_EQ(outcome.exit_code, -100) << outcome.shown;
   }
   EXPECT_EQ(g_dap_store[3][0].resultant[RESULTANT_VERTICAL], -36.992);
+}
+
+// Check points a to c in use, each with the earth-pressure column of
+// "gvrknt.cal" running from 3.0 down to 0.0, and the H.W.L. seismic case
+// (3) computed.
+void use_check_points_with_columns() {
+  reset_design_model();
+  g_check_point_count = 3;
+  g_case_flags[1][1] = 1;
+  for (int i = 0; i < 3; ++i) {
+    CheckPoint& point = g_check_points[i];
+    point.pressure_point_count = 2;
+    point.pressure_point_level[0] = 3.0;
+    point.pressure_point_level[1] = 0.0;
+  }
+}
+
+// Given pressures that contradict themselves, each of which turned a
+// failing check into a passing one: segments of a check point that overlap
+// or leave a gap (the placement by level took the first segment over the
+// overlap and 0 in the gap), segments that leave the top or the bottom of
+// the check point's column uncovered (an end no segment holds pressed with
+// 0), a second block of a computed case (it replaced the first and left its
+// own case without earth pressure), a moment of the horizontal force below
+// 0 about the check point's level (the earth pressure acts above it).
+TEST_F(GivenEarthPressureFileTest, PressuresThatContradictThemselvesAreRefused) {
+  const RefusalCase cases[] = {
+      // An overlap: the first segment typed down to -0.6 instead of 0.6.
+      {1, "title\n3\n1\n3\n3.0,-0.6,4.0,20.0\n0.6,0.0,26.0,42.0\n",
+       u8" の 6 行目のケース 3 の 1 番目の検討点の 2 番目の区間の上端の標高 (0.6) が 5 行目の "
+       u8"1 番目の区間の下端の標高 (-0.6) と一致しません。\n"
+       u8"区間は前の区間の下端から続けて入力します。"},
+      // A gap of 0.0001 - 0.0, the tolerance, at check point b (a has one level).
+      {1, "title\n3\n2\n1\n3\n3.0,0.0001,4.0,20.0\n0.0,0.0,20.0,20.0\n",
+       u8" の 7 行目のケース 3 の 2 番目の検討点の 2 番目の区間の上端の標高 (0.0) が 6 行目の "
+       u8"1 番目の区間の下端の標高 (0.0001) と一致しません。"},
+      // The first top 2.0 below the column's top 3.0; then 3.0 - 2.9999
+      // (1.00000000000211e-4 in binary) reaches the tolerance.
+      {1, "title\n3\n1\n2\n2.0,0.0,1.0,2.0\n",
+       u8" の 5 行目のケース 3 の 1 番目の検討点の 1 番目の区間の上端の標高 (2.0) が"
+       u8"検討点設定ファイル (GVRKNT.CAL) の検討点 1 の土圧作用点 1 の標高 (3) より"
+       u8"低くなっています。\n区間は土圧作用点の最上点から最下点までを覆うように入力します。"},
+      {1, "title\n3\n1\n2\n2.9999,0.0,1.0,2.0\n",
+       u8" の 5 行目のケース 3 の 1 番目の検討点の 1 番目の区間の上端の標高 (2.9999) が"
+       u8"検討点設定ファイル (GVRKNT.CAL) の検討点 1 の土圧作用点 1 の標高 (3) より"
+       u8"低くなっています。"},
+      // The last bottom above the column's bottom 0.0: by 1.5, and by
+      // 0.0001 - 0.0, the tolerance, on the second segment of check point c.
+      {1, "title\n3\n3\n1\n1\n2\n3.0,1.5,1.0,2.0\n",
+       u8" の 7 行目のケース 3 の 3 番目の検討点の 1 番目の区間の下端の標高 (1.5) が"
+       u8"検討点設定ファイル (GVRKNT.CAL) の検討点 3 の土圧作用点 2 の標高 (0) より"
+       u8"高くなっています。\n区間は土圧作用点の最上点から最下点までを覆うように入力します。"},
+      {1, "title\n3\n3\n1\n1\n3\n3.0,1.0,1.0,2.0\n1.0,0.0001,2.0,3.0\n",
+       u8" の 8 行目のケース 3 の 3 番目の検討点の 2 番目の区間の下端の標高 (0.0001) が"
+       u8"検討点設定ファイル (GVRKNT.CAL) の検討点 3 の土圧作用点 2 の標高 (0) より"
+       u8"高くなっています。"},
+      // Case 3 given twice, also with a block of another case between.
+      {1, "title\n3\n1\n2\n3.0,0.0,1.0,2.0\n3\n1\n2\n3.0,0.0,1.0,2.0\n",
+       u8" の 6 行目のケース番号 (3) は 2 行目のケース番号と同じです。\n"
+       u8"ケースごとに 1 つだけ入力します。"},
+      {2, "title\n3\n1\n1,2,3,4\n0\n1\n1,2,3,4\n 3\n0\n",
+       u8" の 8 行目のケース番号 (3) は 2 行目のケース番号と同じです。"},
+      // The file gives the moment of the horizontal force last.
+      {2, "title\n3\n2\n9.000,33.590,63.003,31.841\n36.992,138.055,258.942,-277.986\n",
+       u8" の 5 行目のケース 3 の 2 番目の検討点の土圧水平力のモーメント (-277.986) が"
+       u8" 0 未満です。"},
+      {2, "title\n3\n1\n1,2,3,-0.001\n",
+       u8" の 4 行目のケース 3 の 1 番目の検討点の土圧水平力のモーメント (-0.001) が 0 未満です。"},
+  };
+  for (const RefusalCase& c : cases) {
+    use_check_points_with_columns();
+    expect_file_refused(c);
+  }
+}
+
+// What agrees with itself stays: segments that meet within the tolerance,
+// a segment without thickness between segments that meet, segments that
+// reach beyond the column or meet its ends within the tolerance, a check
+// point given no segment (it keeps zeros), blocks of computed cases in any
+// order and a case the run does not compute given twice (the second block
+// is read over the first, as before), a vertical force and its moment
+// below 0 with a moment of the horizontal force of 0.
+TEST_F(GivenEarthPressureFileTest, PressuresThatAgreeWithThemselvesAreRead) {
+  // Each file is read; the value named is what the store then holds.
+  const struct {
+    const char* label;
+    int source;
+    const char* text;
+    int case_index;
+    int point;
+    int segment;  // the bottom intensity of this segment; -1: the vertical force
+    double held;
+  } cases[] = {
+      // 1.00005 - 1.0 = 0.00005 and 0.00005 - 0.0: below the tolerance.
+      {"segments meeting within 0.0001", 1,
+       "title\n3\n1\n3\n3.0,1.0,0.0,5.0\n1.00005,0.00005,5.0,9.0\n", 3, 0, 1, 9.0},
+      {"segment without thickness", 1,
+       "title\n3\n1\n4\n3.0,1.0,0.0,5.0\n1.0,1.0,5.0,7.0\n1.0,0.0,7.0,9.0\n", 3, 0, 2, 9.0},
+      {"segments beyond the column", 1,
+       "title\n3\n1\n3\n5.0,1.0,0.0,5.0\n1.0,-4.0,5.0,9.0\n", 3, 0, 1, 9.0},
+      {"column ends within 0.0001", 1, "title\n3\n1\n2\n2.99995,0.00005,0.0,9.0\n", 3, 0,
+       0, 9.0},
+      // a and b given no segment keep zeros; c is read.
+      {"no segment at a and b", 1, "title\n3\n3\n1\n1\n2\n3.0,0.0,0.0,9.0\n", 3, 2, 0, 9.0},
+      {"computed cases in any order", 1,
+       "title\n3\n1\n2\n3.0,0.0,0.0,9.0\n1\n1\n2\n3.0,0.0,2.0,2.0\n0\n0\n", 1, 0, 0,
+       2.0},
+      // Case 2 is not computed: its second block is read over the first.
+      {"case 2, not computed, given twice", 1,
+       "title\n2\n1\n2\n3.0,1.0,-1.0,-1.0\n3\n1\n2\n3.0,0.0,0.0,9.0\n"
+       "2\n1\n2\n3.0,0.0,1.0,1.0\n",
+       2, 0, 0, 1.0},
+      {"vertical force and its moment below 0", 2,
+       "title\n3\n1\n-36.992,0.000,-258.942,0.000\n", 3, 0, -1, -36.992},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    use_check_points_with_columns();
+    g_case_flags[0][1] = 1;  // L.W.L. seismic (case 1) too
+    g_earth_pressure_source = c.source;
+    write_file("GVRDAP.CAL", c.text);
+    const RunOutcome outcome = run_catching_end([] { read_given_earth_pressures(); });
+    EXPECT_EQ(outcome.exit_code, -100) << outcome.shown;
+    const EarthPressureInput& record = g_dap_store[c.case_index][c.point];
+    EXPECT_EQ(c.segment < 0 ? record.resultant[RESULTANT_VERTICAL] : record.intensity[c.segment][1],
+              c.held);
+  }
+  EXPECT_EQ(g_dap_store[3][0].resultant[RESULTANT_HORIZONTAL_MOMENT], 0.0);
 }
 
 // A sweep from L.W.L. 0.0 to H.W.L. 1.0 by 0.5, with no case flag set.

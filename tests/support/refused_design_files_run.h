@@ -116,7 +116,8 @@ inline const RefusedDesignFile REFUSED_DESIGN_FILES[] = {
      u8"が範囲外です。\n範囲は 0～99999 です。"},
 };
 
-// Given earth pressures that no backfill exerts, which the main calculator
+// Given earth pressures that no backfill exerts or that contradict
+// themselves, which the main calculator
 // and the input check list read ("GVRDAP.CAL"; the drawing programs do not).
 inline const RefusedDesignFile REFUSED_GIVEN_PRESSURE_FILES[] = {
     // Line 37, the third segment of check point c of the H.W.L. seismic case
@@ -139,6 +140,58 @@ inline const RefusedDesignFile REFUSED_GIVEN_PRESSURE_FILES[] = {
      "36.992,-138.055,258.942,277.986",
      u8"[error] 土圧入力ファイル (GVRDAP.CAL) の 15 行目のケース 3 の 2 番目の検討点の"
      u8"土圧水平力 (-138.055) が 0 未満です。"},
+    // Segments of case 3 that do not meet. Line 32, the first segment of
+    // check point b, typed down to -0.600 instead of 0.600, overlapping the
+    // next one, which starts at 0.600: the failing "0.983 ＜1.00" of
+    // "M_ANT3B.PFM" read "1.008 ≧1.00".
+    {"given segments overlapping", "all_block_kinds/given_intensities", "GVRDAP.CAL", 32,
+     "3.000,-0.600,4.07,21.67",
+     u8"[error] 土圧入力ファイル (GVRDAP.CAL) の 33 行目のケース 3 の 2 番目の検討点の 2 番目の区間の"
+     u8"上端の標高 (0.600) が 32 行目の 1 番目の区間の下端の標高 (-0.600) と一致しません。\n"
+     u8"区間は前の区間の下端から続けて入力します。"},
+    // Line 36, the second segment of check point c, ending at 0 instead of
+    // -2.500, where the third starts: "0.907 ＜1.00" of "M_ANT3C.PFM" read
+    // "1.013 ≧1.00".
+    {"given segments with a gap", "all_block_kinds/given_intensities", "GVRDAP.CAL", 36,
+     "0.600,0,26.77,42.37",
+     u8"[error] 土圧入力ファイル (GVRDAP.CAL) の 37 行目のケース 3 の 3 番目の検討点の 3 番目の区間の"
+     u8"上端の標高 (-2.500) が 36 行目の 2 番目の区間の下端の標高 (0) と一致しません。\n"
+     u8"区間は前の区間の下端から続けて入力します。"},
+    // Check point b's column of "gvrknt.cal" runs from 3.000 to -2.500.
+    // Line 33, its last segment ending at 0 instead of -2.500: "0.983
+    // ＜1.00" of "M_ANT3B.PFM" read "1.393 ≧1.00".
+    {"given segments above the column's bottom", "all_block_kinds/given_intensities",
+     "GVRDAP.CAL", 33, "0.600,0,26.77,42.37",
+     u8"[error] 土圧入力ファイル (GVRDAP.CAL) の 33 行目のケース 3 の 2 番目の検討点の 2 番目の区間の"
+     u8"下端の標高 (0) が検討点設定ファイル (GVRKNT.CAL) の検討点 2 の土圧作用点 2 の標高 (-2.5) より"
+     u8"高くなっています。\n区間は土圧作用点の最上点から最下点までを覆うように入力します。"},
+    // Line 32, its first segment starting at 2 instead of 3.000: the same
+    // check read "1.047 ≧1.00".
+    {"given segments below the column's top", "all_block_kinds/given_intensities", "GVRDAP.CAL",
+     32, "2,0.600,4.07,21.67",
+     u8"[error] 土圧入力ファイル (GVRDAP.CAL) の 32 行目のケース 3 の 2 番目の検討点の 1 番目の区間の"
+     u8"上端の標高 (2) が検討点設定ファイル (GVRKNT.CAL) の検討点 2 の土圧作用点 1 の標高 (3) より"
+     u8"低くなっています。\n区間は土圧作用点の最上点から最下点までを覆うように入力します。"},
+    // Line 50, the case line of case 5, typed 3: the block replaced the
+    // first block of case 3 (line 26), and "0.983 ＜1.00" read "1.084 ≧1.00".
+    {"given intensities of case 3 twice", "all_block_kinds/given_intensities", "GVRDAP.CAL", 50,
+     "3",
+     u8"[error] 土圧入力ファイル (GVRDAP.CAL) の 50 行目のケース番号 (3) は 26 行目のケース番号と"
+     u8"同じです。\nケースごとに 1 つだけ入力します。"},
+    // Line 27, the case line of case 4, typed 3: case 4 was left without
+    // earth pressure, and the failing "0.942 ＜1.00" of "M_ANT3B.PFM" read
+    // "1.054 ≧1.00", "0.885 ＜1.00" of "M_ANT3C.PFM" "1.038 ≧1.00".
+    {"given resultants of case 3 twice", "all_block_kinds/given_resultants", "GVRDAP.CAL", 27,
+     "3",
+     u8"[error] 土圧入力ファイル (GVRDAP.CAL) の 27 行目のケース番号 (3) は 12 行目のケース番号と"
+     u8"同じです。\nケースごとに 1 つだけ入力します。"},
+    // Line 15, check point b of case 3: the moment of the horizontal force,
+    // the fourth value, -277.986 instead of 277.986; the overturning factor
+    // of "M_ANT3B.PFM" read 21.587 instead of 3.052.
+    {"moment of the horizontal force below 0", "all_block_kinds/given_resultants", "GVRDAP.CAL",
+     15, "36.992,138.055,258.942,-277.986",
+     u8"[error] 土圧入力ファイル (GVRDAP.CAL) の 15 行目のケース 3 の 2 番目の検討点の"
+     u8"土圧水平力のモーメント (-277.986) が 0 未満です。"},
 };
 
 // Runs `program_body` (a program's main body) on the damaged data set,
