@@ -30,7 +30,8 @@
 //   case would replace the first and leave the case it was meant for
 //   without earth pressure.
 // A refusal is an "error" box naming GVRDAP.CAL, the line, the case, the
-// check point and the value as written, then status -1.
+// check point and the value as written (a case given twice: the case line
+// and the line of its first block), then status -1.
 
 // The case and check point whose lines are read, as a message names them.
 struct GivenPressurePoint {

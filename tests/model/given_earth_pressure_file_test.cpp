@@ -317,7 +317,7 @@ TEST_F(GivenEarthPressureFileTest, PressuresThatContradictThemselvesAreRefused) 
        u8" の 7 行目のケース 3 の 2 番目の検討点の 2 番目の区間の上端の標高 (0.0) が 6 行目の "
        u8"1 番目の区間の下端の標高 (0.0001) と一致しません。"},
       // The first top 2.0 below the column's top 3.0; then 3.0 - 2.9999
-      // (1.00000000000211e-4 in binary) reaches the tolerance.
+      // (1.00000000000211e-4 in binary), just above the tolerance.
       {1, "title\n3\n1\n2\n2.0,0.0,1.0,2.0\n",
        u8" の 5 行目のケース 3 の 1 番目の検討点の 1 番目の区間の上端の標高 (2.0) が"
        u8"検討点設定ファイル (GVRKNT.CAL) の検討点 1 の土圧作用点 1 の標高 (3) より"
@@ -408,6 +408,49 @@ TEST_F(GivenEarthPressureFileTest, PressuresThatAgreeWithThemselvesAreRead) {
               c.held);
   }
   EXPECT_EQ(g_dap_store[3][0].resultant[RESULTANT_HORIZONTAL_MOMENT], 0.0);
+}
+
+// Edges the fixture's columns from 3.0 to 0.0 cannot show. A column from 0.0
+// down to -3.0: its top minus the first top, 0.0 - (-0.0001), is 0.0001
+// exactly in binary (below 3.0 no difference of exactly 0.0001 exists).
+// A column of three points 3.0, 1.0, 0.0: the last bottom 0.5 lies below
+// the second point but above the lowest.
+TEST_F(GivenEarthPressureFileTest, SegmentsLeavingTheColumnByTheToleranceAreRefused) {
+  const struct {
+    int point_count;
+    double column[3];
+    RefusalCase refusal;
+  } cases[] = {
+      {2, {0.0, -3.0},
+       {1, "title\n3\n1\n2\n-0.0001,-3.0,1.0,2.0\n",
+        u8" の 5 行目のケース 3 の 1 番目の検討点の 1 番目の区間の上端の標高 (-0.0001) が"
+        u8"検討点設定ファイル (GVRKNT.CAL) の検討点 1 の土圧作用点 1 の標高 (0) より"
+        u8"低くなっています。"}},
+      {3, {3.0, 1.0, 0.0},
+       {1, "title\n3\n1\n2\n3.0,0.5,1.0,2.0\n",
+        u8" の 5 行目のケース 3 の 1 番目の検討点の 1 番目の区間の下端の標高 (0.5) が"
+        u8"検討点設定ファイル (GVRKNT.CAL) の検討点 1 の土圧作用点 3 の標高 (0) より"
+        u8"高くなっています。"}},
+  };
+  for (const auto& c : cases) {
+    use_check_points_with_columns();
+    CheckPoint& a = g_check_points[0];
+    a.pressure_point_count = c.point_count;
+    for (int p = 0; p < c.point_count; ++p) a.pressure_point_level[p] = c.column[p];
+    expect_file_refused(c.refusal);
+  }
+}
+
+// A check point of one earth-pressure point has no layer to press on: its
+// segments are read wherever they lie (here 2.0 to 1.0, below its point 3.0).
+TEST_F(GivenEarthPressureFileTest, SegmentsOfAColumnOfOnePointAreRead) {
+  use_check_points_with_columns();
+  g_check_points[0].pressure_point_count = 1;
+  g_earth_pressure_source = 1;
+  write_file("GVRDAP.CAL", "title\n3\n1\n2\n2.0,1.0,0.0,9.0\n");
+  const RunOutcome outcome = run_catching_end([] { read_given_earth_pressures(); });
+  EXPECT_EQ(outcome.exit_code, -100) << outcome.shown;
+  EXPECT_EQ(g_dap_store[3][0].intensity[0][1], 9.0);
 }
 
 // A sweep from L.W.L. 0.0 to H.W.L. 1.0 by 0.5, with no case flag set.
